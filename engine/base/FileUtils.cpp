@@ -1,0 +1,102 @@
+#include "engine/base/FileUtils.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string withSlash(std::string directory) {
+  if (!directory.empty() && directory.back() != '/') {
+    directory += '/';
+  }
+  return directory;
+}
+
+std::string defaultWritablePath() {
+  std::error_code error;
+  fs::path base = fs::temp_directory_path(error);
+  if (error) {
+    base = "/tmp";
+  }
+  return withSlash((base / "pelliwig").string());
+}
+
+}  // namespace
+
+FileUtils& FileUtils::shared() {
+  static FileUtils instance;
+  return instance;
+}
+
+FileUtils::FileUtils() : assetRoot_("assets/"), writablePath_(defaultWritablePath()) {}
+
+void FileUtils::setAssetRoot(const std::string& directory) { assetRoot_ = withSlash(directory); }
+
+bool FileUtils::setWritablePath(const std::string& directory) {
+  std::error_code error;
+  fs::create_directories(directory, error);
+  if (error || !fs::is_directory(directory, error)) {
+    log("cannot use \"%s\" as the writable directory (%s); keeping \"%s\"", directory.c_str(),
+        error ? error.message().c_str() : "not a directory", writablePath_.c_str());
+    return false;
+  }
+  writablePath_ = withSlash(directory);
+  return true;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+  if (!name.empty() && name.front() == '/') {
+    return name;
+  }
+  return assetRoot_ + name;
+}
+
+bool FileUtils::isFileExist(const std::string& path) const {
+  std::error_code error;
+  return fs::is_regular_file(fullPathForFilename(path), error);
+}
+
+std::optional<std::vector<uint8_t>> FileUtils::readFile(const std::string& nameOrPath) const {
+  const std::string path = fullPathForFilename(nameOrPath);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+bool FileUtils::writeFile(const std::string& path, const std::vector<uint8_t>& bytes) const {
+  const std::string temporary = path + ".part";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (out) {
+      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    if (!out) {
+      log("cannot write \"%s\"", path.c_str());
+      std::remove(temporary.c_str());
+      return false;
+    }
+  }
+  std::error_code error;
+  fs::rename(temporary, path, error);
+  if (error) {
+    log("cannot write \"%s\" (%s)", path.c_str(), error.message().c_str());
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine
