@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+// A scene that shows the change from the running scene to `incoming` over `duration` seconds.
+// The incoming scene enters the stage when the transition starts; the outgoing one leaves it
+// when the transition ends. Touches are not dispatched while it runs.
+//
+// Subclasses start their effect in startEffect() and call finish() when it is over; by default
+// the incoming scene is drawn over the outgoing one.
+class TransitionScene : public Scene {
+ public:
+  static TransitionScene* create(float duration, Scene* incoming);
+  bool initWithDuration(float duration, Scene* incoming);
+  ~TransitionScene() override;
+
+  Scene* incoming() const { return in_; }
+  Scene* outgoing() const { return out_; }
+  float duration() const { return duration_; }
+
+  void onEnter() override;
+  void onExit() override;
+  void cleanup() override;
+  void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
+
+  // Ends the transition: the director puts the incoming scene on stage at the next frame.
+  void finish();
+
+ protected:
+  // Starts the visual effect; the base class just waits `duration` and finishes.
+  virtual void startEffect();
+  // Draws both scenes; the base class draws the outgoing one, then the incoming one.
+  virtual void drawScenes(Renderer& renderer, const AffineTransform& parentToWorld);
+  // Which scene draws on top (a zoom-out effect may want the outgoing one above).
+  bool incomingOnTop_ = true;
+
+ private:
+  void finishNow(float);
+
+  Scene* in_ = nullptr;
+  Scene* out_ = nullptr;
+  float duration_ = 0;
+  bool finished_ = false;
+};
+
+}  // namespace engine
