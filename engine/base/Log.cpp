@@ -1,9 +1,10 @@
 #include "engine/base/Log.h"
 
+#include "engine/base/String.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
-#include <vector>
 
 namespace engine {
 namespace {
@@ -32,16 +33,7 @@ void logLine(const std::string& line) {
 void log(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  va_list copy;
-  va_copy(copy, args);
-  const int length = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  std::string line;
-  if (length > 0) {
-    std::vector<char> buffer(static_cast<size_t>(length) + 1);
-    std::vsnprintf(buffer.data(), buffer.size(), format, args);
-    line.assign(buffer.data(), static_cast<size_t>(length));
-  }
+  const std::string line = formatStringV(format, args);
   va_end(args);
   logLine(line);
 }

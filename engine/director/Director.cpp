@@ -201,6 +201,7 @@ void Director::reset() {
   AutoreleasePool::shared().drain();
   paused_ = false;
   animating_ = true;
+  viewAttached_ = false;
   frames_ = 0;
 }
 

@@ -30,6 +30,9 @@ class Director {
   TouchDispatcher& touchDispatcher() { return touchDispatcher_; }
   KeypadDispatcher& keypadDispatcher() { return keypadDispatcher_; }
   View& view() { return view_; }
+  // Whether a drawing surface has been attached (false until the first launch).
+  bool hasView() const { return viewAttached_; }
+  void attachView() { viewAttached_ = true; }
 
   // The window in points: the design resolution (320 × 480 in this game).
   Size winSize() const { return view_.designSize(); }
@@ -106,6 +109,7 @@ class Director {
   bool paused_ = false;
   bool animating_ = true;
   bool projection2D_ = false;
+  bool viewAttached_ = false;
   unsigned long long frames_ = 0;
   std::vector<RefPtr<Touch>> touches_;
 };

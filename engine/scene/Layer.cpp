@@ -107,6 +107,8 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
 }
 
 void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+  // A clear layer with the ordinary blend leaves every pixel as it was: skip the work.
+  if (opacity() == 0 && blend_ == BlendFunc::premultiplied()) return;
   renderer.drawRect(contentSize(), nodeToWorld, displayColor(), blend_);
 }
 
