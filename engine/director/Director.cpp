@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
@@ -137,7 +138,10 @@ void Director::tick(float dt) {
   if (!animating_) return;
   ++frames_;
   if (next_) switchToNextScene();
-  if (!paused_) scheduler_.update(dt);
+  if (!paused_) {
+    scheduler_.update(dt);
+    AudioEngine::shared().update(dt);
+  }
   AutoreleasePool::shared().drain();
 }
 

@@ -1,0 +1,88 @@
+// pelliwig: the game on the desktop, in a window or headless on a script.
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/AppEntry.h"
+#include "desktop/CommandLine.h"
+#include "desktop/DesktopWindow.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SdlAudioOutput.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Random.h"
+#include "headless/ScriptPlayer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWindowWidth = 400;
+constexpr int kWindowHeight = 600;
+
+// The generated placeholder pack sits beside the build's front-end folders.
+std::string defaultAssetsDir() {
+  std::error_code error;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const fs::path pack = exe.parent_path().parent_path() / "assets";
+    if (fs::is_directory(pack, error)) return pack.string();
+  }
+  return "assets";
+}
+
+std::string defaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/pelliwig";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/pelliwig";
+  return (fs::temp_directory_path() / "pelliwig").string();
+}
+
+void configureFiles(const CommandLine& line) {
+  engine::FileUtils& files = engine::FileUtils::shared();
+  files.setAssetRoot(line.assetsDir.empty() ? defaultAssetsDir() : line.assetsDir);
+  files.setWritablePath(line.dataDir.empty() ? defaultDataDir() : line.dataDir);
+}
+
+int runInWindow(const CommandLine& line) {
+  const int width = line.width ? line.width : kWindowWidth;
+  const int height = line.height ? line.height : kWindowHeight;
+  DesktopWindow window;
+  if (!window.open(width, height)) return 1;
+  engine::AudioEngine::shared().setOutput(std::make_unique<engine::SdlAudioOutput>());
+  int status = 0;
+  if (!line.scriptPath.empty()) {
+    status = playScript(ScriptOptions{line.scriptPath, width, height}, window);
+  } else {
+    applicationSurfaceCreated(width, height);
+    status = window.runInteractive(line.recordPath);
+  }
+  engine::AudioEngine::shared().setOutput(nullptr);
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const CommandLine line = parseCommandLine(argc, argv);
+  if (line.help) {
+    std::fputs(commandLineUsage(), stdout);
+    return 0;
+  }
+  if (!line.error.empty()) {
+    std::fprintf(stderr, "pelliwig: %s\n%s", line.error.c_str(), commandLineUsage());
+    return 2;
+  }
+  if (line.seeded) engine::seedRandom(line.seed);
+  configureFiles(line);
+  if (line.headless) {
+    OffscreenFrameSink sink;
+    return playScript(ScriptOptions{line.scriptPath, line.width ? line.width : 320, line.height ? line.height : 480},
+                      sink);
+  }
+  const int status = runInWindow(line);
+  SDL_Quit();
+  return status;
+}
