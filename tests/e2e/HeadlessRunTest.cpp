@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/render/Image.h"
+#include "support/JsonReader.h"
+#include "support/ProcessRunner.h"
+
+namespace {
+
+class HeadlessRunTest : public ::testing::Test {
+ protected:
+  ProcessResult play(const std::string& script, const std::vector<std::string>& extra = {}) {
+    writeTextFile(dir_.file("run.script"), script);
+    std::vector<std::string> argv = {gameBinary(), "--headless", "--script", dir_.file("run.script"),
+                                     "--data-dir", dir_.file("data"), "--assets", assetsDirectory()};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    return runProcess(argv, {}, dir_.path());
+  }
+  JsonValue dump(const std::string& name) { return parseJson(readTextFile(dir_.file(name))); }
+
+  TemporaryDirectory dir_;
+};
+
+// The child of a node whose picture is `texture`.
+const JsonValue* childWithTexture(const JsonValue& node, const std::string& texture) {
+  for (const JsonValue& child : node["children"].array) {
+    if (child["texture"].string == texture) return &child;
+  }
+  return nullptr;
+}
+
+TEST_F(HeadlessRunTest, DumpShowsTheTitleScreenLayoutInWindowPoints) {
+  const ProcessResult run = play("wait 2.5\ndump home.json\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const JsonValue home = dump("home.json");
+  EXPECT_EQ(home["scene"].string, "HomeScreen");
+  EXPECT_NEAR(home["time"].number, 2.5, 1e-6);
+  EXPECT_EQ(home["state"]["music"]["file"].string, "BG.m4a");
+  EXPECT_TRUE(home["state"]["music"]["loop"].boolean);
+  EXPECT_EQ(home["state"]["soundflag"].number, 1);
+
+  const JsonValue& layer = home["nodes"]["children"][0];
+  ASSERT_EQ(layer["type"].string, "HomeScreen");
+  struct Expected {
+    const char* texture;
+    double x, y, scaleX, scaleY;
+    int z;
+  };
+  const double std = 85.0 / 192;
+  const Expected table[] = {
+      {"home_bg_ipad.jpg", 160, 240, 5.0 / 12, 15.0 / 32, 0},
+      {"1_box_down.png", 180 * 5.0 / 12, 115 * 15.0 / 32, std, std, 1},
+      {"2_box_up.png", 179 * 5.0 / 12, 112 * 15.0 / 32, std, std, 4},
+      {"4_charcter_main.png", 175 * 5.0 / 12, 68 * 15.0 / 32, std, std, 3},
+      {"3_charcter_shadow.png", 175 * 5.0 / 12, 68 * 15.0 / 32, std, std, 2},
+      {"Title.png", 70 * 5.0 / 12, 770 * 15.0 / 32, std, std, 1},
+      {"Setting_Opened_Up.png", 640 * 5.0 / 12, 90 * 15.0 / 32, std, std, 3},
+      {"Setting_Closed.png", 640 * 5.0 / 12, 90 * 15.0 / 32, std, std, 2},
+  };
+  for (const Expected& e : table) {
+    SCOPED_TRACE(e.texture);
+    const JsonValue* node = childWithTexture(layer, e.texture);
+    ASSERT_NE(node, nullptr);
+    EXPECT_NEAR((*node)["x"].number, e.x, 1e-3);
+    EXPECT_NEAR((*node)["y"].number, e.y, 1e-3);
+    EXPECT_NEAR((*node)["scaleX"].number, e.scaleX, 1e-5);
+    EXPECT_NEAR((*node)["scaleY"].number, e.scaleY, 1e-5);
+    EXPECT_EQ((*node)["z"].number, e.z);
+  }
+  // The two buttons are one-item menus: the menu holds the position, the item the picture.
+  int menus = 0;
+  for (const JsonValue& child : layer["children"].array) {
+    if (child["type"].string != "VynButton") continue;
+    ++menus;
+    const JsonValue& item = child["children"][0];
+    if (item["texture"].string == "Play_btn.png") {
+      EXPECT_NEAR(child["x"].number, 500 * 5.0 / 12, 1e-3);
+      EXPECT_NEAR(child["y"].number, 460 * 15.0 / 32, 1e-3);
+      EXPECT_EQ(child["z"].number, 2);
+      EXPECT_EQ(item["anchorY"].number, 1);
+      EXPECT_EQ(item["actions"].number, 1);  // the pulse
+    } else {
+      EXPECT_EQ(item["texture"].string, "sound_on.png");
+      EXPECT_EQ(child["z"].number, 1);
+    }
+  }
+  EXPECT_EQ(menus, 2);
+}
+
+TEST_F(HeadlessRunTest, PlayLeadsToThePatientChoiceAndShotsHaveTheFrameSize) {
+  const ProcessResult run = play(
+      "units ref\nwait 3.2\ntap 500 400\nwait 0.25\nshot leaving.png\nwait 0.5\ndump after.json\n",
+      {"--size", "640x960"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(dump("after.json")["scene"].string, "CharSelectionScreen");
+  const std::string png = readTextFile(dir_.file("leaving.png"));
+  engine::Image image;
+  std::string error;
+  ASSERT_TRUE(engine::decodeImage(reinterpret_cast<const uint8_t*>(png.data()), png.size(), image, error)) << error;
+  EXPECT_EQ(image.width, 640);
+  EXPECT_EQ(image.height, 960);
+  const JsonValue after = dump("after.json");
+  ASSERT_EQ(after["state"]["effects"]["started"].array.size(), 1u);
+  EXPECT_EQ(after["state"]["effects"]["started"][0]["file"].string, "Object Select.m4a");
+}
+
+TEST_F(HeadlessRunTest, BackKeyOnTheTitleCallsTheActivityAndStays) {
+  const ProcessResult run = play("wait 0.5\nback\nwait 0.1\ndump back.json\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const JsonValue back = dump("back.json");
+  EXPECT_EQ(back["scene"].string, "HomeScreen");
+  ASSERT_EQ(back["state"]["java"].array.size(), 2u);
+  EXPECT_EQ(back["state"]["java"][1].string, "com/vantorel/pelliwig/Pelliwig.openWebview");
+}
+
+TEST_F(HeadlessRunTest, ScriptErrorsNameTheLineAndFail) {
+  const ProcessResult unknown = play("wait 1\nfly 2 3\n");
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_NE(unknown.output.find("line 2: unknown command \"fly\""), std::string::npos) << unknown.output;
+  const ProcessResult badNumber = play("tap 1 two\n");
+  EXPECT_EQ(badNumber.exitCode, 2);
+  EXPECT_NE(badNumber.output.find("line 1: bad number \"two\""), std::string::npos) << badNumber.output;
+}
+
+TEST_F(HeadlessRunTest, AnUnwritableOutputIsReportedAndTheRunGoesOn) {
+  const ProcessResult run = play("dump no/such/dir/a.json\nwait 0.1\ndump ok.json\n");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("line 1"), std::string::npos) << run.output;
+  EXPECT_EQ(dump("ok.json")["scene"].string, "HomeScreen");
+}
+
+}  // namespace

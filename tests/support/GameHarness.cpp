@@ -1,0 +1,69 @@
+#include "support/GameHarness.h"
+
+#include <cstdlib>
+
+#include "app/AppEntry.h"
+#include "app/GameGlobals.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/FileUtils.h"
+#include "engine/director/Director.h"
+#include "engine/platform/OutsideWorld.h"
+#include "engine/scene/Scene.h"
+
+void GameHarness::SetUp() {
+  const char* assets = std::getenv("PELLIWIG_ASSETS");
+  engine::FileUtils::shared().setAssetRoot(assets ? assets : "assets");
+  engine::setClock(&clock_);
+  engine::Director::shared().reset();
+  engine::AudioEngine::shared().reset();
+  engine::outsideWorld().reset();
+  resetGameGlobals();
+}
+
+void GameHarness::TearDown() {
+  engine::Director::shared().reset();
+  engine::AudioEngine::shared().reset();
+  engine::setClock(nullptr);
+}
+
+void GameHarness::launch(int widthPixels, int heightPixels) { applicationSurfaceCreated(widthPixels, heightPixels); }
+
+void GameHarness::frames(int count) {
+  for (int i = 0; i < count; ++i) {
+    clock_.advance(1.0 / 60);
+    engine::Director::shared().tick(1.0f / 60);
+  }
+}
+
+void GameHarness::wait(double seconds) { frames(static_cast<int>(seconds * 60 + 0.5)); }
+
+void GameHarness::touch(int phase, engine::Vec2 point, int id) {
+  engine::Director& director = engine::Director::shared();
+  director.handleTouch(static_cast<engine::TouchPhase>(phase), id, director.view().pointsToPixels().apply(point));
+}
+
+void GameHarness::touchDown(engine::Vec2 point, int id) { touch(static_cast<int>(engine::TouchPhase::Began), point, id); }
+void GameHarness::touchMove(engine::Vec2 point, int id) { touch(static_cast<int>(engine::TouchPhase::Moved), point, id); }
+void GameHarness::touchUp(engine::Vec2 point, int id) { touch(static_cast<int>(engine::TouchPhase::Ended), point, id); }
+
+void GameHarness::tap(engine::Vec2 point) {
+  touchDown(point);
+  frames(1);
+  touchUp(point);
+}
+
+engine::Node* GameHarness::mainLayer() const {
+  engine::Scene* scene = engine::Director::shared().destinationScene();
+  return scene ? scene->mainLayer() : nullptr;
+}
+
+std::string GameHarness::sceneName() const {
+  engine::Node* layer = mainLayer();
+  return layer ? layer->typeName() : std::string();
+}
+
+std::vector<std::string> GameHarness::effectFiles() const {
+  std::vector<std::string> files;
+  for (const auto& effect : engine::AudioEngine::shared().startedEffects()) files.push_back(effect.file);
+  return files;
+}
