@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <ostream>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -165,6 +167,8 @@ struct ReplyCase {
   std::string body;        // expected body when the reply carries one
   const char* errorPart;   // part of the error text; empty when none is expected
 };
+
+void PrintTo(const ReplyCase& c, std::ostream* out) { *out << c.name; }
 
 const std::size_t kLimit = HttpClient::kDefaultMaxBodySize;
 
