@@ -14,6 +14,8 @@
 #include "engine/audio/SdlAudioOutput.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
+#include "engine/platform/JavaBridge.h"
+#include "engine/platform/RecordingJavaSide.h"
 #include "headless/ScriptPlayer.h"
 
 namespace {
@@ -77,12 +79,18 @@ int main(int argc, char** argv) {
   }
   if (line.seeded) engine::seedRandom(line.seed);
   configureFiles(line);
+  // There is no Java activity on the desktop: a stand-in records what the game asks of it.
+  engine::RecordingJavaSide javaSide;
+  engine::JavaBridge::setSide(&javaSide);
   if (line.headless) {
     OffscreenFrameSink sink;
-    return playScript(ScriptOptions{line.scriptPath, line.width ? line.width : 320, line.height ? line.height : 480},
-                      sink);
+    const int status =
+        playScript(ScriptOptions{line.scriptPath, line.width ? line.width : 320, line.height ? line.height : 480}, sink);
+    engine::JavaBridge::setSide(nullptr);
+    return status;
   }
   const int status = runInWindow(line);
+  engine::JavaBridge::setSide(nullptr);
   SDL_Quit();
   return status;
 }

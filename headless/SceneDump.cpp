@@ -3,7 +3,9 @@
 #include "app/GameGlobals.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
-#include "engine/platform/OutsideWorld.h"
+#include "engine/platform/JavaBridge.h"
+#include "engine/platform/OpenUrl.h"
+#include "engine/platform/RecordingJavaSide.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -76,10 +78,12 @@ void writeState(JsonWriter& json) {
   json.key("drillsound").value(drillsound);
   writeAudio(json);
   json.key("urls").beginArray();
-  for (const std::string& url : engine::outsideWorld().openedUrls()) json.value(url);
+  for (const std::string& url : engine::openedUrls()) json.value(url);
   json.endArray();
   json.key("java").beginArray();
-  for (const std::string& call : engine::outsideWorld().javaCalls()) json.value(call);
+  if (auto* recorded = dynamic_cast<engine::RecordingJavaSide*>(engine::JavaBridge::side())) {
+    for (const std::string& call : recorded->calls()) json.value(call);
+  }
   json.endArray();
   json.endObject();
 }

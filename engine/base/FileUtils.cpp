@@ -1,6 +1,7 @@
 #include "engine/base/FileUtils.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -35,7 +36,15 @@ FileUtils& FileUtils::shared() {
   return instance;
 }
 
-FileUtils::FileUtils() : assetRoot_("assets/"), writablePath_(defaultWritablePath()) {}
+namespace {
+// PELLIWIG_ASSETS names the asset root where no front-end sets one (a library loaded by a JVM).
+std::string defaultAssetRoot() {
+  const char* fromEnvironment = std::getenv("PELLIWIG_ASSETS");
+  return withSlash(fromEnvironment && *fromEnvironment ? fromEnvironment : "assets");
+}
+}  // namespace
+
+FileUtils::FileUtils() : assetRoot_(defaultAssetRoot()), writablePath_(defaultWritablePath()) {}
 
 void FileUtils::setAssetRoot(const std::string& directory) { assetRoot_ = withSlash(directory); }
 

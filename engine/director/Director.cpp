@@ -5,6 +5,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Scene.h"
 #include "engine/transitions/TransitionScene.h"
 
@@ -28,6 +29,8 @@ Director* Director::sharedIfAlive() { return directorAlive() ? &shared() : nullp
 Director::Director() { directorAlive() = true; }
 
 Director::~Director() {
+  // Undelivered replies hold their targets; let them go while the scene graph still exists.
+  HttpClient::shared().shutdown();
   reset();
   directorAlive() = false;
 }
@@ -141,6 +144,7 @@ void Director::tick(float dt) {
   if (!paused_) {
     scheduler_.update(dt);
     AudioEngine::shared().update(dt);
+    HttpClient::shared().dispatchResponses();
   }
   AutoreleasePool::shared().drain();
 }

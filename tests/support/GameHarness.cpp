@@ -7,7 +7,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/director/Director.h"
-#include "engine/platform/OutsideWorld.h"
+#include "engine/platform/JavaBridge.h"
+#include "engine/platform/OpenUrl.h"
 #include "engine/scene/Scene.h"
 
 void GameHarness::SetUp() {
@@ -16,13 +17,16 @@ void GameHarness::SetUp() {
   engine::setClock(&clock_);
   engine::Director::shared().reset();
   engine::AudioEngine::shared().reset();
-  engine::outsideWorld().reset();
+  javaSide_.clear();
+  engine::JavaBridge::setSide(&javaSide_);
+  engine::clearOpenedUrls();
   resetGameGlobals();
 }
 
 void GameHarness::TearDown() {
   engine::Director::shared().reset();
   engine::AudioEngine::shared().reset();
+  engine::JavaBridge::setSide(nullptr);
   engine::setClock(nullptr);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Geometry.h"
+#include "engine/platform/RecordingJavaSide.h"
 #include "engine/scene/Node.h"
 
 // Runs the real game on a virtual clock with the generated assets, silent audio and a
@@ -36,6 +37,8 @@ class GameHarness : public ::testing::Test {
   std::vector<std::string> effectFiles() const;
 
   engine::VirtualClock clock_;
+  // The Java side the game talks to: records each method called as "class.method".
+  engine::RecordingJavaSide javaSide_;
 
  private:
   void touch(int phase, engine::Vec2 point, int id);

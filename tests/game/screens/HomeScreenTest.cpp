@@ -3,7 +3,6 @@
 #include "app/GameGlobals.h"
 #include "app/Layout.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/platform/OutsideWorld.h"
 #include "kit/VynButton.h"
 #include "kit/VynButtonImage.h"
 #include "kit/VynImage.h"
@@ -200,7 +199,7 @@ TEST_F(HomeScreenTest, BackKeyAsksTheActivityForItsWebViewAndStays) {
   engine::Director::shared().handleBackKey();
   frames(2);
   EXPECT_EQ(sceneName(), "HomeScreen");
-  EXPECT_EQ(engine::outsideWorld().javaCalls(),
+  EXPECT_EQ(javaSide_.calls(),
             (std::vector<std::string>{"com/vantorel/pelliwig/Pelliwig.getInstance", "com/vantorel/pelliwig/Pelliwig.openWebview"}));
 }
 
