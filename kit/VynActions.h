@@ -1,0 +1,6 @@
+#pragma once
+
+// Every action wrapper of the kit.
+#include "kit/VynBasicActions.h"
+#include "kit/VynCompositeActions.h"
+#include "kit/VynEase.h"
