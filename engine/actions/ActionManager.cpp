@@ -34,9 +34,11 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   action->startWithTarget(target);
 }
 
+// Every action that ends, finished or removed, is stopped exactly once.
 void ActionManager::kill(Entry& entry) {
   if (!entry.dead) {
     entry.dead = true;
+    entry.action->stop();
   }
 }
 
@@ -114,10 +116,7 @@ void ActionManager::update(float dt) {
       entry.action->step(dt);
       // The step may have stopped this action or others of the target; look again.
       Entry& current = targets_[ti].entries[ei];
-      if (!current.dead && current.action->isDone()) {
-        current.action->stop();
-        kill(current);
-      }
+      if (!current.dead && current.action->isDone()) kill(current);
       entry.action->release();
       if (targets_[ti].paused) break;
     }

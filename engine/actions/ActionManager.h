@@ -12,6 +12,7 @@ class Node;
 // Runs the actions of every node. Actions of one node advance in the order they were added;
 // an action added during a frame first advances on the next frame. A node with actions is
 // retained until its last action ends, so a callback inside an action may remove the node safely.
+// An action that finishes or is removed gets stop() once.
 class ActionManager {
  public:
   void addAction(Action* action, Node* target, bool paused);
