@@ -1,12 +1,5 @@
 #include "kit/VynBasicActions.h"
 
-namespace {
-
-// An action that only takes time.
-class IdleInterval : public engine::ActionInterval {};
-
-}  // namespace
-
 engine::Action* VynAction::create() {
   auto* action = new engine::Action();
   action->autorelease();
@@ -14,8 +7,5 @@ engine::Action* VynAction::create() {
 }
 
 engine::ActionInterval* VynActionInterval::applyActionInterval(float duration) {
-  auto* action = new IdleInterval();
-  action->initWithDuration(duration);
-  action->autorelease();
-  return action;
+  return engine::DelayTime::create(duration);
 }
