@@ -1,0 +1,75 @@
+#include "engine/scene/RenderTexture.h"
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+RenderTexture* RenderTexture::create(int widthPoints, int heightPoints) {
+  auto* texture = new RenderTexture();
+  if (!texture->initWithSize(widthPoints, heightPoints)) {
+    delete texture;
+    return nullptr;
+  }
+  texture->autorelease();
+  return texture;
+}
+
+bool RenderTexture::initWithSize(int widthPoints, int heightPoints) {
+  if (widthPoints <= 0 || heightPoints <= 0 || !Node::init()) return false;
+  canvas_ = Canvas::forPoints(widthPoints, heightPoints);
+  texture_ = Texture2D::createWithImage(canvas_.image);
+  if (!texture_) return false;
+  texture_->retain();
+  sprite_ = Sprite::createWithTexture(texture_);
+  if (!sprite_) return false;
+  addChild(sprite_);
+  setContentSize(Size(static_cast<float>(widthPoints), static_cast<float>(heightPoints)));
+  return true;
+}
+
+RenderTexture::~RenderTexture() {
+  if (drawing_) end();
+  if (texture_) texture_->release();
+}
+
+void RenderTexture::begin() {
+  Renderer* renderer = Director::shared().renderer();
+  if (drawing_ || !renderer) return;
+  renderer->pushTarget(canvas_);
+  drawing_ = true;
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a) {
+  begin();
+  if (drawing_) Director::shared().renderer()->clear(Color4F{r, g, b, a});
+}
+
+void RenderTexture::end() {
+  if (!drawing_) return;
+  Director::shared().renderer()->popTarget();
+  drawing_ = false;
+  publish();
+}
+
+void RenderTexture::clear(float r, float g, float b, float a) {
+  beginWithClear(r, g, b, a);
+  end();
+}
+
+// The sprite shows a copy of the canvas, so drawing into the canvas never reads from itself.
+void RenderTexture::publish() { texture_->mutableImage() = canvas_.image; }
+
+bool RenderTexture::saveToFile(const std::string& fileName) {
+  std::vector<uint8_t> png;
+  if (!encodePngWithoutAlpha(canvas_.image, png)) {
+    log("cannot encode the picture for \"%s\"", fileName.c_str());
+    return false;
+  }
+  return FileUtils::shared().writeFile(FileUtils::shared().writablePath() + fileName, png);
+}
+
+}  // namespace engine

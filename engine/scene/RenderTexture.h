@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Sprite;
+class Texture2D;
+
+// An off-screen picture that nodes can be drawn into. Between begin() and end() every draw goes
+// into it; a sprite child shows the result.
+class RenderTexture : public Node {
+ public:
+  static RenderTexture* create(int widthPoints, int heightPoints);
+  bool initWithSize(int widthPoints, int heightPoints);
+  ~RenderTexture() override;
+
+  void begin();
+  // Clears to a straight-alpha colour (components 0..1), then begins.
+  void beginWithClear(float r, float g, float b, float a);
+  void end();
+  // Clears the picture at once, outside begin/end.
+  void clear(float r, float g, float b, float a);
+
+  // Saves the picture as a PNG without alpha in the writable directory; false (with a log
+  // line) when it cannot be written.
+  bool saveToFile(const std::string& fileName);
+
+  Sprite* sprite() const { return sprite_; }
+  Texture2D* texture() const { return texture_; }
+  const Image& image() const { return canvas_.image; }
+
+ private:
+  void publish();
+
+  Canvas canvas_;
+  Texture2D* texture_ = nullptr;
+  Sprite* sprite_ = nullptr;
+  bool drawing_ = false;
+};
+
+}  // namespace engine
