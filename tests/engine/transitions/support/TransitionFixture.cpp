@@ -12,9 +12,12 @@ using engine::Director;
 
 bool sameColor(Color4B a, Color4B b) { return a == b; }
 
-void TransitionFixture::SetUp() {
+void TransitionFixture::SetUp() { restart(1234); }
+
+void TransitionFixture::restart(uint32_t seed) {
   Director::shared().reset();
-  engine::seedRandom(1234);
+  engine::AutoreleasePool::shared().drain();
+  engine::seedRandom(seed);
   outEvents_ = std::make_shared<SceneEvents>();
   inEvents_ = std::make_shared<SceneEvents>();
   out_ = ProbeScene::create(outEvents_, kOutColor);
@@ -44,6 +47,7 @@ engine::TransitionScene* TransitionFixture::begin(engine::TransitionKind kind, f
 void TransitionFixture::advanceTo(float progress) {
   // The first frame shows progress 0; each later one adds a frame's worth.
   const int target = static_cast<int>(std::lround(progress * duration_ / kFrame)) + 1;
+  if (target < frames_) ADD_FAILURE() << "time does not run backwards: asked for progress " << progress;
   tick(target - frames_);
 }
 

@@ -24,6 +24,9 @@ class TransitionFixture : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Forgets everything and starts again from a fresh outgoing scene, with the random source
+  // seeded with `seed`.
+  void restart(uint32_t seed);
 
   // Replaces the running scene with `transition` and runs the first frame (progress 0).
   engine::TransitionScene* begin(engine::TransitionScene* transition);
