@@ -42,7 +42,23 @@ struct SweepCase {
   int remainingSideY;
 };
 
-class TileFadeKinds : public TransitionFixture, public ::testing::WithParamInterface<SweepCase> {};
+class TileFadeKinds : public TransitionFixture, public ::testing::WithParamInterface<SweepCase> {
+ protected:
+  // Half way, the tiles still shown lie on the side the sweep goes to, and the ones going
+  // shrink towards their centres as they fade.
+  static void expectHalfWaySweep(const RecordedDraw& tiles, const SweepCase& c) {
+    const Vec2 centre = tiles.centroid();
+    const auto side = [](float value, float middle) { return value > middle + 20 ? 1 : value < middle - 20 ? -1 : 0; };
+    EXPECT_EQ(side(centre.x, kWinW / 2), c.remainingSideX) << centre.x;
+    EXPECT_EQ(side(centre.y, kWinH / 2), c.remainingSideY) << centre.y;
+    bool someShrunkAndFaded = false;
+    for (size_t i = 0; i + 5 < tiles.vertices.size(); i += 6) {
+      const float width = tiles.vertices[i + 1].position.x - tiles.vertices[i].position.x;
+      if (width < 19 && tiles.vertices[i].color.a < 250) someShrunkAndFaded = true;
+    }
+    EXPECT_TRUE(someShrunkAndFaded);
+  }
+};
 
 TEST_P(TileFadeKinds, TilesGoInASweepOverTheIncomingScene) {
   const SweepCase& c = GetParam();
@@ -52,7 +68,7 @@ TEST_P(TileFadeKinds, TilesGoInASweepOverTheIncomingScene) {
 
   size_t previous = kTiles;
   float previousArea = kWinW * kWinH;
-  for (float progress : {0.2f, 0.4f, 0.6f, 0.8f, 0.95f}) {
+  for (float progress : {0.2f, 0.4f, 0.5f, 0.6f, 0.8f, 0.95f}) {
     SCOPED_TRACE(progress);
     advanceTo(progress);
     drawFrame();
@@ -69,26 +85,9 @@ TEST_P(TileFadeKinds, TilesGoInASweepOverTheIncomingScene) {
     if (progress >= 0.4f) {
       EXPECT_LT(count, kTiles);
     }
+    if (progress == 0.5f) expectHalfWaySweep(*tiles[0], c);
   }
   EXPECT_LT(previous, kTiles / 10);
-
-  advanceTo(0.5f);
-  drawFrame();
-  const auto tiles = picturesOf(kOutColor);
-  ASSERT_EQ(tiles.size(), 1u);
-  const Vec2 centre = tiles[0]->centroid();
-  const auto side = [](float value, float middle) { return value > middle + 20 ? 1 : value < middle - 20 ? -1 : 0; };
-  EXPECT_EQ(side(centre.x, kWinW / 2), c.remainingSideX) << centre.x;
-  EXPECT_EQ(side(centre.y, kWinH / 2), c.remainingSideY) << centre.y;
-  // Going tiles shrink towards their centres and fade.
-  bool someShrunkAndFaded = false;
-  for (size_t i = 0; i + 5 < tiles[0]->vertices.size(); i += 6) {
-    const Vertex& ll = tiles[0]->vertices[i];
-    const Vertex& lr = tiles[0]->vertices[i + 1];
-    const float width = lr.position.x - ll.position.x;
-    if (width < 19 && ll.color.a < 250) someShrunkAndFaded = true;
-  }
-  EXPECT_TRUE(someShrunkAndFaded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweeps, TileFadeKinds,
