@@ -35,8 +35,10 @@ void TransitionScene::onEnter() {
   Scene::onEnter();
   Director::shared().touchDispatcher().setDispatchEvents(false);
   inPlacement_ = placementOf(in_);
-  if (out_) outPlacement_ = placementOf(out_);
-  if (out_) out_->onExitTransitionDidStart();
+  if (out_) {
+    outPlacement_ = placementOf(out_);
+    out_->onExitTransitionDidStart();
+  }
   in_->onEnter();
   startEffect();
 }
@@ -55,8 +57,8 @@ void TransitionScene::onExit() {
   Scene::onExit();
   Director::shared().touchDispatcher().setDispatchEvents(true);
   applyPlacement(in_, inPlacement_);
-  if (out_) applyPlacement(out_, outPlacement_);
   if (out_) {
+    applyPlacement(out_, outPlacement_);
     out_->onExit();
     out_->cleanup();
   }

@@ -98,6 +98,22 @@ TEST_P(EveryTransitionKind, ShowsTheOutgoingSceneFirstThenChangesThenShowsTheInc
   EXPECT_EQ(renderer_.pops, static_cast<int>(renderer_.pushes.size()));
 }
 
+TEST_P(EveryTransitionKind, GivesBackAKeptOutgoingSceneAsItWasPlaced) {
+  engine::RefPtr<ProbeScene> kept(out_);
+  begin(kind(), 0.5f);
+  advanceTo(0.5f);
+  tick(16);
+  ASSERT_EQ(Director::shared().runningScene(), in_);
+  ASSERT_FALSE(outEvents_->destroyed);
+  EXPECT_FALSE(kept->isRunning());
+  EXPECT_EQ(kept->position(), Vec2(0, 0));
+  EXPECT_FLOAT_EQ(kept->scaleX(), 1);
+  EXPECT_FLOAT_EQ(kept->scaleY(), 1);
+  EXPECT_FLOAT_EQ(kept->rotation(), 0);
+  EXPECT_EQ(kept->anchorPoint(), Vec2(0.5f, 0.5f));
+  EXPECT_TRUE(kept->isVisible());
+}
+
 TEST_P(EveryTransitionKind, HoldsStillWhileTheDirectorIsPaused) {
   engine::TransitionScene* transition = begin(kind(), 1);
   advanceTo(0.5f);
