@@ -1,21 +1,22 @@
 #include "engine/transitions/TransitionScene.h"
 
+#include <cmath>
+
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 
 namespace engine {
 
 TransitionScene* TransitionScene::create(float duration, Scene* incoming) {
-  auto* scene = new TransitionScene();
-  if (!scene->initWithDuration(duration, incoming)) {
-    delete scene;
-    return nullptr;
-  }
-  scene->autorelease();
-  return scene;
+  return createTransitionOfType<TransitionScene>(duration, incoming);
 }
 
 bool TransitionScene::initWithDuration(float duration, Scene* incoming) {
   if (!incoming || !Scene::init()) return false;
+  if (!std::isfinite(duration) || duration < 0) {
+    log("transition duration %g is not a valid time; the transition takes no time", static_cast<double>(duration));
+    duration = 0;
+  }
   duration_ = duration;
   in_ = incoming;
   in_->retain();
@@ -33,7 +34,11 @@ TransitionScene::~TransitionScene() {
 void TransitionScene::onEnter() {
   Scene::onEnter();
   Director::shared().touchDispatcher().setDispatchEvents(false);
-  if (out_) out_->onExitTransitionDidStart();
+  inPlacement_ = placementOf(in_);
+  if (out_) {
+    outPlacement_ = placementOf(out_);
+    out_->onExitTransitionDidStart();
+  }
   in_->onEnter();
   startEffect();
 }
@@ -51,7 +56,9 @@ void TransitionScene::finish() {
 void TransitionScene::onExit() {
   Scene::onExit();
   Director::shared().touchDispatcher().setDispatchEvents(true);
+  applyPlacement(in_, inPlacement_);
   if (out_) {
+    applyPlacement(out_, outPlacement_);
     out_->onExit();
     out_->cleanup();
   }
@@ -62,6 +69,25 @@ void TransitionScene::onExit() {
 void TransitionScene::cleanup() {
   Scene::cleanup();
   if (!finished_) in_->cleanup();
+}
+
+TransitionScene::Placement TransitionScene::placementOf(const Node* node) {
+  Placement placement;
+  placement.position = node->position();
+  placement.rotation = node->rotation();
+  placement.scaleX = node->scaleX();
+  placement.scaleY = node->scaleY();
+  placement.anchor = node->anchorPoint();
+  placement.visible = node->isVisible();
+  return placement;
+}
+
+void TransitionScene::applyPlacement(Node* node, const Placement& placement) {
+  node->setPosition(placement.position);
+  node->setRotation(placement.rotation);
+  node->setScale(placement.scaleX, placement.scaleY);
+  node->setAnchorPoint(placement.anchor);
+  node->setVisible(placement.visible);
 }
 
 void TransitionScene::visit(Renderer& renderer, const AffineTransform& parentToWorld) {

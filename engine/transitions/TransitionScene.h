@@ -9,10 +9,13 @@ namespace engine {
 // when the transition ends. Touches are not dispatched while it runs.
 //
 // Subclasses start their effect in startEffect() and call finish() when it is over; by default
-// the incoming scene is drawn over the outgoing one.
+// the incoming scene is drawn over the outgoing one. Whatever an effect does to the two scene
+// nodes' position, rotation, scale, anchor or visibility is undone when the transition leaves
+// the stage, so each scene goes on exactly as it was placed before.
 class TransitionScene : public Scene {
  public:
   static TransitionScene* create(float duration, Scene* incoming);
+  // A negative or non-finite duration is logged and taken as 0.
   bool initWithDuration(float duration, Scene* incoming);
   ~TransitionScene() override;
 
@@ -37,12 +40,39 @@ class TransitionScene : public Scene {
   bool incomingOnTop_ = true;
 
  private:
+  // What an effect may change on a scene node.
+  struct Placement {
+    Vec2 position;
+    float rotation = 0;
+    float scaleX = 1;
+    float scaleY = 1;
+    Vec2 anchor;
+    bool visible = true;
+  };
+  static Placement placementOf(const Node* node);
+  static void applyPlacement(Node* node, const Placement& placement);
+
   void finishNow(float);
 
   Scene* in_ = nullptr;
   Scene* out_ = nullptr;
+  Placement inPlacement_;
+  Placement outPlacement_;
   float duration_ = 0;
   bool finished_ = false;
 };
+
+// Allocates a transition of type T, initialises it with `duration` and `incoming` and
+// autoreleases it; null when the initialisation fails (no incoming scene).
+template <class T>
+T* createTransitionOfType(float duration, Scene* incoming) {
+  T* transition = new T();
+  if (!transition->initWithDuration(duration, incoming)) {
+    delete transition;
+    return nullptr;
+  }
+  transition->autorelease();
+  return transition;
+}
 
 }  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/transitions/CompositeTransition.h"
+
+#include "engine/transitions/TransitionTween.h"
+
+namespace engine {
+
+void CompositeTransition::startEffect() {
+  TransitionScene::startEffect();
+  progress_ = 0;
+  runAction(TransitionTween::create(duration(), [this](float t) { progress_ = t; }));
+}
+
+void CompositeTransition::drawScenes(Renderer& renderer, const AffineTransform& parentToWorld) {
+  pixelsPerPoint_ = SceneSnapshot::pixelsPerPointOf(renderer);
+  drawEffect(renderer, parentToWorld);
+}
+
+Texture2D* CompositeTransition::captureOutgoing(Renderer& renderer) {
+  return outgoingSnapshot_.capture(renderer, outgoing(), window(), pixelsPerPoint_);
+}
+
+Texture2D* CompositeTransition::captureIncoming(Renderer& renderer) {
+  return incomingSnapshot_.capture(renderer, incoming(), window(), pixelsPerPoint_);
+}
+
+void CompositeTransition::drawDirectly(Renderer& renderer, Scene* scene, const AffineTransform& toWorld) {
+  if (scene) scene->visit(renderer, toWorld);
+}
+
+void CompositeTransition::drawPicture(Renderer& renderer, const Texture2D* picture, const std::vector<Vertex>& vertices,
+                                      const AffineTransform& toWorld, BlendFunc blend) {
+  if (!picture || vertices.empty()) return;
+  renderer.drawTriangles(picture, vertices.data(), vertices.size(), toWorld, blend);
+}
+
+}  // namespace engine
