@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/transitions/TransitionKind.h"
+#include "engine/transitions/TransitionScene.h"
 
 namespace {
 engine::Director& director() { return engine::Director::shared(); }
