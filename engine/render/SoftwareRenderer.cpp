@@ -144,9 +144,10 @@ bool isUsable(const Image& image) {
          image.pixels.size() == static_cast<size_t>(image.width) * image.height * 4;
 }
 
+// Large frames scale well up to about eight threads; beyond that memory traffic dominates.
 int defaultThreadCount() {
   const unsigned cores = std::thread::hardware_concurrency();
-  return static_cast<int>(std::clamp(cores, 1u, 4u));
+  return static_cast<int>(std::clamp(cores, 1u, 8u));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/render/PixelOps.h"
+#include "engine/render/SpanKernels.h"
 
 namespace engine::raster {
 namespace {
@@ -17,14 +18,17 @@ enum class BlendMode { Over, Additive, Erase, Generic };
 constexpr int kFixedBits = 16;
 constexpr int64_t kFixedOne = int64_t{1} << kFixedBits;
 
-int64_t toFixed(double value) {
-  if (!(value == value)) return 0;
-  return std::llround(std::clamp(value * kFixedOne, -1e15, 1e15));
+// Rounds half away from zero.
+int64_t roundToInt(double value) {
+  return value >= 0 ? static_cast<int64_t>(value + 0.5) : -static_cast<int64_t>(0.5 - value);
 }
 
-int32_t toFixed32(double value) {
+// 16.16 fixed point, limited to ±2^40 so that stepping across any span cannot overflow; only
+// degenerate triangles come near the limit.
+int64_t toFixed(double value) {
+  constexpr double kLimit = static_cast<double>(int64_t{1} << 40);
   if (!(value == value)) return 0;
-  return static_cast<int32_t>(std::lround(std::clamp(value * kFixedOne, -2e9, 2e9)));
+  return roundToInt(std::clamp(value * kFixedOne, -kLimit, kLimit));
 }
 
 unsigned factor(BlendFactor f, int index, uint32_t s, uint32_t d) {
@@ -45,14 +49,38 @@ unsigned factor(BlendFactor f, int index, uint32_t s, uint32_t d) {
 
 // --- sampling --------------------------------------------------------------------------------
 
-uint32_t sampleNearest(const ShadeInputs& in, int64_t u, int64_t v) {
-  const int64_t x = std::clamp<int64_t>((u + kFixedOne / 2) >> kFixedBits, 0, in.textureWidth - 1);
-  const int64_t y = std::clamp<int64_t>((v + kFixedOne / 2) >> kFixedBits, 0, in.textureHeight - 1);
-  return pixel::load(in.texels + (static_cast<size_t>(y) * static_cast<size_t>(in.textureWidth) +
-                                  static_cast<size_t>(x)) * 4);
+// Pixels are shaded in chunks: fetch the texels, multiply by the vertex colour, blend.
+constexpr int kChunk = 64;
+
+// Whether a linear run value, value + step · i for i in [0, n), stays within [low, high).
+bool staysWithin(int64_t value, int64_t step, int n, int64_t low, int64_t high) {
+  const int64_t last = value + step * (n - 1);
+  return std::min(value, last) >= low && std::max(value, last) < high;
 }
 
-// The two texel rows and the weight between them for one texture row position.
+template <bool Clamped>
+void fetchNearest(const ShadeInputs& in, int64_t& u, int64_t& v, int64_t du, int64_t dv, uint32_t* out, int n) {
+  const int64_t half = kFixedOne / 2;
+  const size_t width = static_cast<size_t>(in.textureWidth);
+  for (int i = 0; i < n; ++i, u += du, v += dv) {
+    int64_t x = (u + half) >> kFixedBits;
+    int64_t y = (v + half) >> kFixedBits;
+    if constexpr (Clamped) {
+      x = std::clamp<int64_t>(x, 0, in.textureWidth - 1);
+      y = std::clamp<int64_t>(y, 0, in.textureHeight - 1);
+    }
+    out[i] = pixel::load(in.texels + (static_cast<size_t>(y) * width + static_cast<size_t>(x)) * 4);
+  }
+}
+
+void fetchNearest(const ShadeInputs& in, int64_t& u, int64_t& v, int64_t du, int64_t dv, uint32_t* out, int n) {
+  const int64_t half = kFixedOne / 2;
+  const bool inside = staysWithin(u + half, du, n, 0, int64_t{in.textureWidth} << kFixedBits) &&
+                      staysWithin(v + half, dv, n, 0, int64_t{in.textureHeight} << kFixedBits);
+  inside ? fetchNearest<false>(in, u, v, du, dv, out, n) : fetchNearest<true>(in, u, v, du, dv, out, n);
+}
+
+// The two texel rows around a texture row position and the weight between them.
 struct RowPair {
   const uint8_t* upper;
   const uint8_t* lower;
@@ -68,95 +96,109 @@ RowPair rowPair(const ShadeInputs& in, int64_t v) {
           static_cast<unsigned>(v >> 8) & 0xFF};
 }
 
-uint32_t sampleRows(const RowPair& rows, int textureWidth, int64_t u) {
-  u = std::clamp<int64_t>(u, -kFixedOne, int64_t{textureWidth - 1} << kFixedBits);
+// The left and right texel offsets (in bytes) and the weight between them.
+struct ColumnPair {
+  size_t left, right;
+  uint32_t weight;  // repeated in all four bytes
+};
+
+template <bool Clamped>
+ColumnPair columnPair(int64_t u, int textureWidth) {
+  if constexpr (Clamped) u = std::clamp<int64_t>(u, -kFixedOne, int64_t{textureWidth - 1} << kFixedBits);
   const int x = static_cast<int>(u >> kFixedBits);
-  const size_t left = static_cast<size_t>(std::max(x, 0)) * 4;
-  const size_t right = static_cast<size_t>(std::min(x + 1, textureWidth - 1)) * 4;
-  const unsigned w = static_cast<unsigned>(u >> 8) & 0xFF;
-  const uint32_t upper = pixel::lerp(pixel::load(rows.upper + left), pixel::load(rows.upper + right), w);
-  const uint32_t lower = pixel::lerp(pixel::load(rows.lower + left), pixel::load(rows.lower + right), w);
-  return pixel::lerp(upper, lower, rows.weight);
+  const uint32_t w = static_cast<uint32_t>(u >> 8) & 0xFF;
+  if constexpr (Clamped) {
+    return {static_cast<size_t>(std::max(x, 0)) * 4, static_cast<size_t>(std::min(x + 1, textureWidth - 1)) * 4,
+            w * 0x01010101u};
+  } else {
+    return {static_cast<size_t>(x) * 4, static_cast<size_t>(x) * 4 + 4, w * 0x01010101u};
+  }
+}
+
+struct BilinearScratch {
+  alignas(16) uint32_t upperLeft[kChunk], upperRight[kChunk], lowerLeft[kChunk], lowerRight[kChunk];
+  alignas(16) uint32_t across[kChunk], down[kChunk];
+};
+
+// Along one texture row pair (the span does not move vertically in the texture).
+template <bool Clamped>
+void gatherAlongRows(const ShadeInputs& in, const RowPair& rows, int64_t& u, int64_t du, int n, BilinearScratch& s) {
+  for (int i = 0; i < n; ++i, u += du) {
+    const ColumnPair c = columnPair<Clamped>(u, in.textureWidth);
+    s.upperLeft[i] = pixel::load(rows.upper + c.left);
+    s.upperRight[i] = pixel::load(rows.upper + c.right);
+    s.lowerLeft[i] = pixel::load(rows.lower + c.left);
+    s.lowerRight[i] = pixel::load(rows.lower + c.right);
+    s.across[i] = c.weight;
+  }
+}
+
+// Anywhere in the texture, with the samples clamped to its edges.
+void gatherClamped(const ShadeInputs& in, int64_t& u, int64_t& v, int64_t du, int64_t dv, int n, BilinearScratch& s) {
+  for (int i = 0; i < n; ++i, u += du, v += dv) {
+    const ColumnPair c = columnPair<true>(u, in.textureWidth);
+    const RowPair rows = rowPair(in, v);
+    s.upperLeft[i] = pixel::load(rows.upper + c.left);
+    s.upperRight[i] = pixel::load(rows.upper + c.right);
+    s.lowerLeft[i] = pixel::load(rows.lower + c.left);
+    s.lowerRight[i] = pixel::load(rows.lower + c.right);
+    s.across[i] = c.weight;
+    s.down[i] = rows.weight * 0x01010101u;
+  }
+}
+
+void fetchBilinear(const ShadeInputs& in, int64_t& u, int64_t& v, int64_t du, int64_t dv, uint32_t* out, int n) {
+  const int64_t lastColumn = int64_t{in.textureWidth - 1} << kFixedBits;
+  const int64_t lastRow = int64_t{in.textureHeight - 1} << kFixedBits;
+  const bool columnsInside = staysWithin(u, du, n, 0, lastColumn);
+  if (columnsInside && staysWithin(v, dv, n, 0, lastRow)) {
+    bilinearInsideRun(out, in.texels, in.textureWidth, u, v, du, dv, n);
+    u += du * n;
+    v += dv * n;
+    return;
+  }
+  BilinearScratch s;
+  if (dv == 0) {
+    const RowPair rows = rowPair(in, v);
+    columnsInside ? gatherAlongRows<false>(in, rows, u, du, n, s) : gatherAlongRows<true>(in, rows, u, du, n, s);
+    for (int i = 0; i < n; ++i) s.down[i] = rows.weight * 0x01010101u;
+  } else {
+    gatherClamped(in, u, v, du, dv, n, s);
+  }
+  bilinearRun(out, s.upperLeft, s.upperRight, s.lowerLeft, s.lowerRight, s.across, s.down, n);
 }
 
 // --- vertex colour ---------------------------------------------------------------------------
 
-template <ColorMode C>
-struct ColorState;
-
-template <>
-struct ColorState<ColorMode::White> {
-  ColorState(const ShadeInputs&, double, double) {}
-  uint32_t value() const { return 0xFFFFFFFFu; }
-  uint32_t apply(uint32_t texel) const { return texel; }
-  void advance() {}
-};
-
-template <>
-struct ColorState<ColorMode::Constant> {
-  uint32_t color;
-  bool grey;
-  ColorState(const ShadeInputs& in, double, double)
-      : color(in.constantColor), grey(color == (alpha(color) * 0x01010101u)) {}
-  uint32_t value() const { return color; }
-  uint32_t apply(uint32_t texel) const {
-    return grey ? pixel::scale(texel, alpha(color)) : pixel::modulate(texel, color);
-  }
-  void advance() {}
-};
-
-template <>
-struct ColorState<ColorMode::Interpolated> {
-  int32_t c[4];
-  int32_t step[4];
-  ColorState(const ShadeInputs& in, double x, double y) {
+struct InterpolatedColor {
+  int64_t c[4] = {};
+  int64_t step[4] = {};
+  InterpolatedColor() = default;
+  InterpolatedColor(const ShadeInputs& in, double x, double y) {
     for (int i = 0; i < 4; ++i) {
-      c[i] = toFixed32(in.channels[i].at(x, y));
-      step[i] = toFixed32(in.channels[i].ddx);
+      c[i] = toFixed(in.channels[i].at(x, y));
+      step[i] = toFixed(in.channels[i].ddx);
     }
   }
-  static unsigned component(int32_t v) {
-    return static_cast<unsigned>(std::clamp((v + (1 << (kFixedBits - 1))) >> kFixedBits, 0, 255));
+  static unsigned component(int64_t v) {
+    return static_cast<unsigned>(std::clamp<int64_t>((v + kFixedOne / 2) >> kFixedBits, 0, 255));
   }
-  uint32_t value() const { return pixel::pack(component(c[0]), component(c[1]), component(c[2]), component(c[3])); }
-  uint32_t apply(uint32_t texel) const { return pixel::modulate(texel, value()); }
-  void advance() {
-    for (int i = 0; i < 4; ++i) c[i] += step[i];
+  void fill(uint32_t* out, int n) {
+    for (int i = 0; i < n; ++i) {
+      out[i] = pixel::pack(component(c[0]), component(c[1]), component(c[2]), component(c[3]));
+      for (int k = 0; k < 4; ++k) c[k] += step[k];
+    }
   }
 };
-
-// --- blending --------------------------------------------------------------------------------
-
-template <BlendMode B>
-inline void blendInto(uint8_t* d, uint32_t s, BlendFunc blend) {
-  if constexpr (B == BlendMode::Over) {
-    if (s == 0) return;
-    const unsigned a = alpha(s);
-    pixel::store(d, a == 255 ? s : pixel::addSaturated(s, pixel::scale(pixel::load(d), 255 - a)));
-  } else if constexpr (B == BlendMode::Additive) {
-    if (s == 0) return;
-    pixel::store(d, pixel::addSaturated(pixel::scale(s, alpha(s)), pixel::load(d)));
-  } else if constexpr (B == BlendMode::Erase) {
-    const unsigned a = alpha(s);
-    if (a == 0) return;
-    pixel::store(d, pixel::scale(pixel::load(d), 255 - a));
-  } else {
-    pixel::store(d, blendPixel(s, pixel::load(d), blend));
-  }
-}
 
 // --- spans -----------------------------------------------------------------------------------
 
-template <SampleMode S, ColorMode C, BlendMode B, class Fetch>
-void runSpan(const ShadeInputs& in, uint8_t* d, int count, ColorState<C>& color, Fetch fetch) {
-  for (int i = 0; i < count; ++i, d += 4) {
-    if constexpr (S == SampleMode::None) {
-      blendInto<B>(d, color.value(), in.blend);
-    } else {
-      blendInto<B>(d, color.apply(fetch()), in.blend);
-    }
-    color.advance();
-  }
+template <BlendMode B>
+void blendRun(uint8_t* d, const uint32_t* s, int n, BlendFunc blend) {
+  if constexpr (B == BlendMode::Over) blendOverRun(d, s, n);
+  if constexpr (B == BlendMode::Additive) blendAdditiveRun(d, s, n);
+  if constexpr (B == BlendMode::Erase) blendEraseRun(d, s, n);
+  if constexpr (B == BlendMode::Generic) blendGenericRun(d, s, n, blend);
 }
 
 template <SampleMode S, ColorMode C, BlendMode B>
@@ -165,38 +207,41 @@ void shadeSpan(const ShadeInputs& in, uint8_t* row, int y, int x0, int x1) {
   const double cy = y + 0.5;
   uint8_t* d = row + static_cast<size_t>(x0) * 4;
   const int count = x1 - x0;
-  ColorState<C> color(in, cx, cy);
-  if constexpr (S == SampleMode::None) {
-    runSpan<S, C, B>(in, d, count, color, [] { return 0u; });
-  } else {
-    int64_t u = toFixed(in.u.at(cx, cy));
-    int64_t v = toFixed(in.v.at(cx, cy));
-    const int64_t du = toFixed(in.u.ddx);
-    const int64_t dv = toFixed(in.v.ddx);
+  alignas(16) uint32_t source[kChunk];
+  alignas(16) uint32_t colours[kChunk];
+  InterpolatedColor color;
+  if constexpr (C == ColorMode::Interpolated) color = InterpolatedColor(in, cx, cy);
+  int64_t u = 0, v = 0, du = 0, dv = 0;
+  bool nearest = S == SampleMode::Nearest;
+  if constexpr (S != SampleMode::None) {
+    u = toFixed(in.u.at(cx, cy));
+    v = toFixed(in.v.at(cx, cy));
+    du = toFixed(in.u.ddx);
+    dv = toFixed(in.v.ddx);
     // Sampling exactly at texel centres: bilinear filtering would return the texels unchanged.
-    const bool onTexelCentres = ((u | v | du | dv) & (kFixedOne - 1)) == 0;
-    if (S == SampleMode::Nearest || onTexelCentres) {
-      runSpan<S, C, B>(in, d, count, color, [&] {
-        const uint32_t t = sampleNearest(in, u, v);
-        u += du;
-        v += dv;
-        return t;
-      });
-    } else if (dv == 0) {
-      const RowPair rows = rowPair(in, v);
-      runSpan<S, C, B>(in, d, count, color, [&] {
-        const uint32_t t = sampleRows(rows, in.textureWidth, u);
-        u += du;
-        return t;
-      });
+    nearest = nearest || ((u | v | du | dv) & (kFixedOne - 1)) == 0;
+  }
+  for (int done = 0; done < count; done += kChunk) {
+    const int n = std::min(kChunk, count - done);
+    if constexpr (S == SampleMode::None) {
+      if constexpr (C == ColorMode::Interpolated) {
+        color.fill(source, n);
+      } else {
+        std::fill(source, source + n, C == ColorMode::White ? 0xFFFFFFFFu : in.constantColor);
+      }
     } else {
-      runSpan<S, C, B>(in, d, count, color, [&] {
-        const uint32_t t = sampleRows(rowPair(in, v), in.textureWidth, u);
-        u += du;
-        v += dv;
-        return t;
-      });
+      if (nearest) {
+        fetchNearest(in, u, v, du, dv, source, n);
+      } else {
+        fetchBilinear(in, u, v, du, dv, source, n);
+      }
+      if constexpr (C == ColorMode::Constant) modulateRun(source, in.constantColor, n);
+      if constexpr (C == ColorMode::Interpolated) {
+        color.fill(colours, n);
+        modulateRun(source, colours, n);
+      }
     }
+    blendRun<B>(d + static_cast<size_t>(done) * 4, source, n, in.blend);
   }
 }
 

@@ -543,7 +543,8 @@ TEST_F(SoftwareRendererTest, ThreadCountDoesNotChangeThePicture) {
       const AffineTransform t = AffineTransform::translation(5 + 4.1f * i, 10 + 5.3f * i) *
                                 AffineTransform::rotationClockwise(17.0f * i) * AffineTransform::translation(-8, -8);
       const BlendFunc blends[3] = {kOver, BlendFunc::additive(), {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha}};
-      renderer.drawQuad(texture.get(), Rect(0, 0, 16, 16), Size(16 + i, 16), t, color({200, 180, 160, 200}), blends[i % 3]);
+      // At least 300 x 300 pixels each, so every draw is shared out between the threads.
+      renderer.drawQuad(texture.get(), Rect(0, 0, 16, 16), Size(30 + i, 30), t, color({200, 180, 160, 200}), blends[i % 3]);
     }
     renderer.popTarget();
     pictures[run] = big.image.pixels;
@@ -561,6 +562,24 @@ TEST_F(SoftwareRendererTest, HugeGeometryIsCutDownAndStillFillsTheTarget) {
     EXPECT_EQ(pixelAt(canvas.image, 7, 7), kGreen);
     renderer.popTarget();
   }
+}
+
+TEST_F(SoftwareRendererTest, SliverTrianglesWithWildAttributesAreDrawnSafely) {
+  target(2048, 4);
+  RefPtr<Texture2D> texture = makeTexture(2, 1, {kRed, kBlue});
+  // A few hundredths of a pixel thin yet covering a whole row, so the attributes change
+  // enormously from one pixel row to the next.
+  const Vertex sliver[3] = {{Vec2(0, 1.49f), Vec2(-1e30f, 1e30f), color(kRed)},
+                            {Vec2(2048, 1.5f), Vec2(1e30f, -1e30f), color(kGreen)},
+                            {Vec2(0, 1.52f), Vec2(3e30f, 0), color({0, 0, 255, 0})}};
+  int covered = 0;
+  for (const Texture2D* t : {static_cast<const Texture2D*>(texture.get()), static_cast<const Texture2D*>(nullptr)}) {
+    renderer.drawTriangles(t, sliver, 3, AffineTransform::identity(), BlendFunc{BlendFactor::One, BlendFactor::Zero});
+    for (int x = 0; x < 2048; ++x) {
+      for (int y = 0; y < 4; ++y) covered += canvas.image.pixel(x, y)[3] != 0 || canvas.image.pixel(x, y)[0] != 0;
+    }
+  }
+  EXPECT_GT(covered, 2000);
 }
 
 TEST_F(SoftwareRendererTest, BadInputDrawsNothing) {
