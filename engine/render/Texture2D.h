@@ -11,6 +11,7 @@ namespace engine {
 // A picture the renderer can sample. Content scale is 1: one pixel is one point.
 class Texture2D : public Ref {
  public:
+  // A new texture whose first reference belongs to the autorelease pool; retain it to keep it.
   static Texture2D* createWithImage(Image image, const std::string& name = "");
 
   const Image& image() const { return image_; }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
+
+namespace engine {
+
+// Finds font files by name and keeps their FreeType faces open for reuse.
+class FontLibrary {
+ public:
+  static FontLibrary& shared();
+  ~FontLibrary();
+
+  // The font file for a name: "fonts/<name>.ttf" among the assets when it exists (a name that
+  // already ends in .ttf or .otf is also tried as given), else the system font that fontconfig
+  // matches to the name as a family, else DejaVu Sans. Empty when none can be found.
+  std::string resolve(const std::string& name);
+
+  // The open face for a name, or null when no font at all could be opened (logged once per
+  // name). The face stays valid until clear(); callers take lock() before face() and hold it
+  // while they use the face.
+  FT_FaceRec_* face(const std::string& name);
+  std::unique_lock<std::mutex> lock() { return std::unique_lock<std::mutex>(useMutex_); }
+
+  // Forgets every resolution and closes every face (for instance after the asset root changed).
+  void clear();
+
+ private:
+  FontLibrary();
+  std::string resolveUnlocked(const std::string& name);
+  FT_FaceRec_* openUnlocked(const std::string& path);
+
+  std::mutex mutex_;     // guards the maps
+  std::mutex useMutex_;  // serialises use of the faces
+  FT_LibraryRec_* library_ = nullptr;
+  std::map<std::string, std::string> paths_;
+  std::map<std::string, FT_FaceRec_*> faces_;  // by path; null when the file would not open
+};
+
+}  // namespace engine

@@ -1,0 +1,284 @@
+#include "engine/render/SoftwareRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "engine/render/BandWorkers.h"
+#include "engine/render/PixelOps.h"
+#include "engine/render/SpanShader.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TriangleEdges.h"
+
+namespace engine {
+namespace {
+
+using raster::PixelRect;
+
+// A corner after the transform to target pixels.
+struct PixelVertex {
+  Vec2 position;
+  Vec2 texCoord;
+  float color[4];
+};
+
+// A triangle ready to fill: its edges, the pixels it may touch, and how to colour them.
+struct PreparedTriangle {
+  raster::TriangleEdges edges;
+  PixelRect area;
+  raster::ShadeInputs shade;
+  raster::SpanFunction span = nullptr;
+};
+
+// Below this many candidate pixels per draw, handing rows to other threads costs more than it saves.
+constexpr long kPixelsWorthSharing = 64 * 1024;
+constexpr int kRowsPerPiece = 16;
+// Triangles reaching beyond this are cut down first, keeping the fixed-point maths in range.
+constexpr float kGuardBand = raster::TriangleEdges::kMaxCoordinate / 2;
+
+bool isFinite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+bool withinGuardBand(const PixelVertex (&t)[3]) {
+  for (const PixelVertex& v : t) {
+    if (std::fabs(v.position.x) > kGuardBand || std::fabs(v.position.y) > kGuardBand) return false;
+  }
+  return true;
+}
+
+PixelVertex mix(const PixelVertex& a, const PixelVertex& b, float t) {
+  PixelVertex m;
+  m.position = a.position + (b.position - a.position) * t;
+  m.texCoord = a.texCoord + (b.texCoord - a.texCoord) * t;
+  for (int i = 0; i < 4; ++i) m.color[i] = a.color[i] + (b.color[i] - a.color[i]) * t;
+  return m;
+}
+
+// Cuts the polygon to one side of an axis-aligned line (Sutherland–Hodgman).
+std::vector<PixelVertex> cutPolygon(const std::vector<PixelVertex>& in, bool alongX, float limit,
+                                    bool keepBelow) {
+  std::vector<PixelVertex> out;
+  auto inside = [&](const PixelVertex& v) {
+    const float c = alongX ? v.position.x : v.position.y;
+    return keepBelow ? c <= limit : c >= limit;
+  };
+  for (size_t i = 0; i < in.size(); ++i) {
+    const PixelVertex& a = in[i];
+    const PixelVertex& b = in[(i + 1) % in.size()];
+    if (inside(a)) out.push_back(a);
+    if (inside(a) != inside(b)) {
+      const float ca = alongX ? a.position.x : a.position.y;
+      const float cb = alongX ? b.position.x : b.position.y;
+      out.push_back(mix(a, b, (limit - ca) / (cb - ca)));
+    }
+  }
+  return out;
+}
+
+std::vector<PixelVertex> cutToGuardBand(const PixelVertex (&t)[3]) {
+  std::vector<PixelVertex> polygon(t, t + 3);
+  for (bool alongX : {true, false}) {
+    polygon = cutPolygon(polygon, alongX, -kGuardBand, false);
+    polygon = cutPolygon(polygon, alongX, kGuardBand, true);
+  }
+  return polygon;
+}
+
+uint32_t packColor(const float (&c)[4]) {
+  auto byte = [](float v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 255.0f))); };
+  return pixel::pack(byte(c[0]), byte(c[1]), byte(c[2]), byte(c[3]));
+}
+
+bool prepare(const PixelVertex (&t)[3], const Image* texture, bool bilinear, BlendFunc blend,
+             const PixelRect& clip, PreparedTriangle& out) {
+  const Vec2 corners[3] = {t[0].position, t[1].position, t[2].position};
+  if (!out.edges.setup(corners)) return false;
+  out.area = out.edges.bounds().intersect(clip);
+  if (out.area.empty()) return false;
+  raster::ShadeInputs& s = out.shade;
+  s.blend = blend;
+  if (texture != nullptr) {
+    s.sample = bilinear ? raster::SampleMode::Bilinear : raster::SampleMode::Nearest;
+    s.texels = texture->pixels.data();
+    s.textureWidth = texture->width;
+    s.textureHeight = texture->height;
+    const double us[3] = {t[0].texCoord.x * double(texture->width) - 0.5,
+                          t[1].texCoord.x * double(texture->width) - 0.5,
+                          t[2].texCoord.x * double(texture->width) - 0.5};
+    const double vs[3] = {t[0].texCoord.y * double(texture->height) - 0.5,
+                          t[1].texCoord.y * double(texture->height) - 0.5,
+                          t[2].texCoord.y * double(texture->height) - 0.5};
+    s.u = out.edges.plane(us);
+    s.v = out.edges.plane(vs);
+  }
+  const bool constant = std::equal(t[0].color, t[0].color + 4, t[1].color) &&
+                        std::equal(t[0].color, t[0].color + 4, t[2].color);
+  if (constant) {
+    s.constantColor = packColor(t[0].color);
+    s.color = s.constantColor == 0xFFFFFFFFu ? raster::ColorMode::White : raster::ColorMode::Constant;
+  } else {
+    s.color = raster::ColorMode::Interpolated;
+    for (int i = 0; i < 4; ++i) {
+      const double values[3] = {t[0].color[i], t[1].color[i], t[2].color[i]};
+      s.channels[i] = out.edges.plane(values);
+    }
+  }
+  out.span = raster::spanFunctionFor(s);
+  return true;
+}
+
+void fillRows(const PreparedTriangle& t, Image& target, int rowBegin, int rowEnd) {
+  const int y0 = std::max(t.area.y0, rowBegin);
+  const int y1 = std::min(t.area.y1, rowEnd);
+  for (int y = y0; y < y1; ++y) {
+    int x0 = 0, x1 = 0;
+    t.edges.span(y, x0, x1);
+    x0 = std::max(x0, t.area.x0);
+    x1 = std::min(x1, t.area.x1);
+    if (x0 < x1) t.span(t.shade, target.pixel(0, y), y, x0, x1);
+  }
+}
+
+bool isUsable(const Image& image) {
+  return image.width > 0 && image.height > 0 &&
+         image.pixels.size() == static_cast<size_t>(image.width) * image.height * 4;
+}
+
+// Large frames scale well up to about eight threads; beyond that memory traffic dominates.
+int defaultThreadCount() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return static_cast<int>(std::clamp(cores, 1u, 8u));
+}
+
+}  // namespace
+
+SoftwareRenderer::SoftwareRenderer() : workers_(std::make_unique<raster::BandWorkers>(defaultThreadCount())) {
+  levels_.push_back({&screen_, {}});
+}
+
+SoftwareRenderer::~SoftwareRenderer() = default;
+
+void SoftwareRenderer::setThreadCount(int count) {
+  count = std::clamp(count, 1, 64);
+  if (count != workers_->threads()) workers_ = std::make_unique<raster::BandWorkers>(count);
+}
+
+int SoftwareRenderer::threadCount() const { return workers_->threads(); }
+
+SoftwareRenderer::ClipBox SoftwareRenderer::currentClip() const {
+  const Image& image = levels_.back().canvas->image;
+  ClipBox box{0, 0, image.width, image.height};
+  const std::vector<ClipBox>& clips = levels_.back().clips;
+  if (!clips.empty()) {
+    box.x0 = std::max(box.x0, clips.back().x0);
+    box.y0 = std::max(box.y0, clips.back().y0);
+    box.x1 = std::min(box.x1, clips.back().x1);
+    box.y1 = std::min(box.y1, clips.back().y1);
+  }
+  return box;
+}
+
+void SoftwareRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices, size_t count,
+                                     const AffineTransform& transform, BlendFunc blend) {
+  Canvas& canvas = currentTarget();
+  if (vertices == nullptr || count < 3 || !isUsable(canvas.image)) return;
+  const Image* texels = texture != nullptr ? &texture->image() : nullptr;
+  if (texels != nullptr && !isUsable(*texels)) return;
+  const bool bilinear = texture != nullptr && texture->antiAliased();
+  const ClipBox box = currentClip();
+  const PixelRect clip{box.x0, box.y0, box.x1, box.y1};
+  if (clip.empty()) return;
+
+  const AffineTransform toPixels = canvas.pointsToPixels * transform;
+  std::vector<PreparedTriangle> triangles;
+  triangles.reserve(count / 3);
+  long candidatePixels = 0;
+  auto add = [&](const PixelVertex (&t)[3]) {
+    PreparedTriangle prepared;
+    if (!prepare(t, texels, bilinear, blend, clip, prepared)) return;
+    candidatePixels += long{prepared.area.x1 - prepared.area.x0} * (prepared.area.y1 - prepared.area.y0);
+    triangles.push_back(prepared);
+  };
+  for (size_t i = 0; i + 3 <= count; i += 3) {
+    PixelVertex t[3];
+    bool finite = true;
+    for (int k = 0; k < 3; ++k) {
+      const Vertex& v = vertices[i + static_cast<size_t>(k)];
+      t[k] = {toPixels.apply(v.position), v.texCoord, {float(v.color.r), float(v.color.g), float(v.color.b), float(v.color.a)}};
+      finite = finite && isFinite(t[k].position);
+    }
+    if (!finite) continue;
+    if (withinGuardBand(t)) {
+      add(t);
+      continue;
+    }
+    const std::vector<PixelVertex> polygon = cutToGuardBand(t);
+    for (size_t k = 1; k + 1 < polygon.size(); ++k) {
+      const PixelVertex fan[3] = {polygon[0], polygon[k], polygon[k + 1]};
+      add(fan);
+    }
+  }
+  if (triangles.empty()) return;
+
+  Image& target = canvas.image;
+  if (workers_->threads() == 1 || candidatePixels < kPixelsWorthSharing) {
+    for (const PreparedTriangle& t : triangles) fillRows(t, target, clip.y0, clip.y1);
+    return;
+  }
+  // Each piece is a band of rows that draws every triangle in order, so every pixel sees the
+  // same sequence of blends as on one thread.
+  const int pieces = (clip.y1 - clip.y0 + kRowsPerPiece - 1) / kRowsPerPiece;
+  workers_->run(pieces, [&](int piece) {
+    const int rowBegin = clip.y0 + piece * kRowsPerPiece;
+    const int rowEnd = std::min(rowBegin + kRowsPerPiece, clip.y1);
+    for (const PreparedTriangle& t : triangles) fillRows(t, target, rowBegin, rowEnd);
+  });
+}
+
+void SoftwareRenderer::pushTarget(Canvas& canvas) { levels_.push_back({&canvas, {}}); }
+
+void SoftwareRenderer::popTarget() {
+  if (levels_.size() <= 1) {
+    log("renderer: popTarget without a matching pushTarget; ignored");
+    return;
+  }
+  levels_.pop_back();
+}
+
+Canvas& SoftwareRenderer::currentTarget() { return *levels_.back().canvas; }
+
+void SoftwareRenderer::clear(Color4F color) {
+  Image& image = currentTarget().image;
+  if (!isUsable(image)) return;
+  const float a = std::clamp(color.a, 0.0f, 1.0f);
+  auto byte = [](float v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  const uint32_t value = pixel::pack(byte(color.r * a), byte(color.g * a), byte(color.b * a), byte(a));
+  for (size_t i = 0; i < image.pixels.size(); i += 4) pixel::store(&image.pixels[i], value);
+}
+
+void SoftwareRenderer::pushClip(const Rect& pointsRect) {
+  const Rect r = currentTarget().pointsToPixels.apply(pointsRect);
+  auto edge = [](float v) {
+    return static_cast<int>(std::ceil(std::clamp(v - 0.5f, -1e9f, 1e9f)));
+  };
+  ClipBox box{edge(r.minX()), edge(r.minY()), edge(r.maxX()), edge(r.maxY())};
+  std::vector<ClipBox>& clips = levels_.back().clips;
+  if (!clips.empty()) {
+    box.x0 = std::max(box.x0, clips.back().x0);
+    box.y0 = std::max(box.y0, clips.back().y0);
+    box.x1 = std::min(box.x1, clips.back().x1);
+    box.y1 = std::min(box.y1, clips.back().y1);
+  }
+  clips.push_back(box);
+}
+
+void SoftwareRenderer::popClip() {
+  std::vector<ClipBox>& clips = levels_.back().clips;
+  if (clips.empty()) {
+    log("renderer: popClip without a matching pushClip; ignored");
+    return;
+  }
+  clips.pop_back();
+}
+
+}  // namespace engine

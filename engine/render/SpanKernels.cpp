@@ -1,0 +1,235 @@
+#include "engine/render/SpanKernels.h"
+
+#include <cstring>
+
+#include "engine/render/PixelOps.h"
+#include "engine/render/SpanShader.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine::raster {
+namespace {
+
+// Runs `four(index)` on each whole group of four pixels and `one(index)` on the rest.
+template <class Four, class One>
+void inGroupsOfFour(int n, Four four, One one) {
+  int i = 0;
+#if defined(__SSE2__)
+  for (; i + 4 <= n; i += 4) four(i);
+#else
+  (void)four;
+#endif
+  for (; i < n; ++i) one(i);
+}
+
+#if defined(__SSE2__)
+
+inline __m128i load4(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
+inline void store4(void* p, __m128i v) { _mm_storeu_si128(static_cast<__m128i*>(p), v); }
+
+// x / 255 rounded, per 16-bit lane, for x in [0, 65025].
+inline __m128i div255(__m128i x) {
+  x = _mm_add_epi16(x, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Each pixel's alpha repeated over its four 16-bit lanes (the low or the high two pixels).
+inline __m128i alphaLanes(__m128i wide) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(wide, 0xFF), 0xFF);
+}
+
+// a · (256 - w) + b · w, shifted down by 8, for 16-bit lanes.
+inline __m128i lerpLanes(__m128i a, __m128i b, __m128i w) {
+  const __m128i v = _mm_sub_epi16(_mm_set1_epi16(256), w);
+  return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, v), _mm_mullo_epi16(b, w)), 8);
+}
+
+// Applies `f(lo, hi)` to the pixels widened to 16 bits per channel and packs the result with
+// saturation at 255.
+template <class F>
+inline __m128i perChannel(__m128i pixels, F f) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i lo = f(_mm_unpacklo_epi8(pixels, zero), 0);
+  const __m128i hi = f(_mm_unpackhi_epi8(pixels, zero), 1);
+  return _mm_packus_epi16(lo, hi);
+}
+
+inline __m128i lowHalf(__m128i v, int half) {
+  const __m128i zero = _mm_setzero_si128();
+  return half == 0 ? _mm_unpacklo_epi8(v, zero) : _mm_unpackhi_epi8(v, zero);
+}
+
+#endif
+
+}  // namespace
+
+void bilinearRun(uint32_t* out, const uint32_t* upperLeft, const uint32_t* upperRight, const uint32_t* lowerLeft,
+                 const uint32_t* lowerRight, const uint32_t* across, const uint32_t* down, int n) {
+  inGroupsOfFour(
+      n,
+      [&](int i) {
+#if defined(__SSE2__)
+        const __m128i ul = load4(upperLeft + i), ur = load4(upperRight + i);
+        const __m128i ll = load4(lowerLeft + i), lr = load4(lowerRight + i);
+        const __m128i wa = load4(across + i), wd = load4(down + i);
+        store4(out + i, perChannel(ul, [&](__m128i wideUl, int half) {
+                 const __m128i w = lowHalf(wa, half);
+                 const __m128i upper = lerpLanes(wideUl, lowHalf(ur, half), w);
+                 const __m128i lower = lerpLanes(lowHalf(ll, half), lowHalf(lr, half), w);
+                 return lerpLanes(upper, lower, lowHalf(wd, half));
+               }));
+#endif
+      },
+      [&](int i) {
+        const unsigned w = across[i] & 0xFF;
+        out[i] = pixel::lerp(pixel::lerp(upperLeft[i], upperRight[i], w), pixel::lerp(lowerLeft[i], lowerRight[i], w),
+                             down[i] & 0xFF);
+      });
+}
+
+void bilinearInsideRun(uint32_t* out, const uint8_t* texels, int width, int64_t u, int64_t v, int64_t du, int64_t dv,
+                       int n) {
+  const size_t stride = static_cast<size_t>(width) * 4;
+  auto at = [&](int i, unsigned& across, unsigned& down) {
+    const int64_t pu = u + du * i, pv = v + dv * i;
+    across = static_cast<unsigned>(pu >> 8) & 0xFF;
+    down = static_cast<unsigned>(pv >> 8) & 0xFF;
+    return texels + stride * static_cast<size_t>(pv >> 16) + static_cast<size_t>(pu >> 16) * 4;
+  };
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  // One sample in the low four 16-bit lanes: the texel pairs of both rows come in one load each.
+  auto sample = [&](int i) {
+    unsigned across = 0, down = 0;
+    const uint8_t* p = at(i, across, down);
+    const __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+    const __m128i lower = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + stride)), zero);
+    const __m128i lefts = _mm_unpacklo_epi64(upper, lower);
+    const __m128i rights = _mm_unpackhi_epi64(upper, lower);
+    const __m128i rows = lerpLanes(lefts, rights, _mm_set1_epi16(static_cast<short>(across)));
+    return lerpLanes(rows, _mm_unpackhi_epi64(rows, rows), _mm_set1_epi16(static_cast<short>(down)));
+  };
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i first = _mm_unpacklo_epi64(sample(i), sample(i + 1));
+    const __m128i second = _mm_unpacklo_epi64(sample(i + 2), sample(i + 3));
+    store4(out + i, _mm_packus_epi16(first, second));
+  }
+#else
+  int i = 0;
+#endif
+  for (; i < n; ++i) {
+    unsigned across = 0, down = 0;
+    const uint8_t* p = at(i, across, down);
+    const uint32_t upper = pixel::lerp(pixel::load(p), pixel::load(p + 4), across);
+    const uint32_t lower = pixel::lerp(pixel::load(p + stride), pixel::load(p + stride + 4), across);
+    out[i] = pixel::lerp(upper, lower, down);
+  }
+}
+
+void modulateRun(uint32_t* pixels, uint32_t colour, int n) {
+#if defined(__SSE2__)
+  const __m128i c = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), _mm_setzero_si128());
+#endif
+  inGroupsOfFour(
+      n,
+      [&](int i) {
+#if defined(__SSE2__)
+        store4(pixels + i, perChannel(load4(pixels + i), [&](__m128i p, int) { return div255(_mm_mullo_epi16(p, c)); }));
+#endif
+      },
+      [&](int i) { pixels[i] = pixel::modulate(pixels[i], colour); });
+}
+
+void modulateRun(uint32_t* pixels, const uint32_t* colours, int n) {
+  inGroupsOfFour(
+      n,
+      [&](int i) {
+#if defined(__SSE2__)
+        const __m128i c = load4(colours + i);
+        store4(pixels + i, perChannel(load4(pixels + i), [&](__m128i p, int half) {
+                 return div255(_mm_mullo_epi16(p, lowHalf(c, half)));
+               }));
+#endif
+      },
+      [&](int i) { pixels[i] = pixel::modulate(pixels[i], colours[i]); });
+}
+
+void blendOverRun(uint8_t* d, const uint32_t* s, int n) {
+  inGroupsOfFour(
+      n,
+      [&](int i) {
+#if defined(__SSE2__)
+        if ((s[i] | s[i + 1] | s[i + 2] | s[i + 3]) == 0) return;
+        const __m128i src = load4(s + i);
+        if ((s[i] & s[i + 1] & s[i + 2] & s[i + 3]) >> 24 == 0xFF) {
+          store4(d + i * 4, src);
+          return;
+        }
+        const __m128i dst = load4(d + i * 4);
+        store4(d + i * 4, perChannel(src, [&](__m128i wideSrc, int half) {
+                 const __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), alphaLanes(wideSrc));
+                 return _mm_add_epi16(wideSrc, div255(_mm_mullo_epi16(lowHalf(dst, half), inverse)));
+               }));
+#endif
+      },
+      [&](int i) {
+        const uint32_t src = s[i];
+        if (src == 0) return;
+        uint8_t* p = d + i * 4;
+        const unsigned a = pixel::alpha(src);
+        pixel::store(p, a == 255 ? src : pixel::addSaturated(src, pixel::scale(pixel::load(p), 255 - a)));
+      });
+}
+
+void blendAdditiveRun(uint8_t* d, const uint32_t* s, int n) {
+  inGroupsOfFour(
+      n,
+      [&](int i) {
+#if defined(__SSE2__)
+        if ((s[i] | s[i + 1] | s[i + 2] | s[i + 3]) == 0) return;
+        const __m128i dst = load4(d + i * 4);
+        store4(d + i * 4, perChannel(load4(s + i), [&](__m128i wideSrc, int half) {
+                 return _mm_add_epi16(lowHalf(dst, half), div255(_mm_mullo_epi16(wideSrc, alphaLanes(wideSrc))));
+               }));
+#endif
+      },
+      [&](int i) {
+        const uint32_t src = s[i];
+        if (src == 0) return;
+        uint8_t* p = d + i * 4;
+        pixel::store(p, pixel::addSaturated(pixel::scale(src, pixel::alpha(src)), pixel::load(p)));
+      });
+}
+
+void blendEraseRun(uint8_t* d, const uint32_t* s, int n) {
+  inGroupsOfFour(
+      n,
+      [&](int i) {
+#if defined(__SSE2__)
+        if (((s[i] | s[i + 1] | s[i + 2] | s[i + 3]) >> 24) == 0) return;
+        const __m128i src = load4(s + i);
+        store4(d + i * 4, perChannel(load4(d + i * 4), [&](__m128i wideDst, int half) {
+                 const __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), alphaLanes(lowHalf(src, half)));
+                 return div255(_mm_mullo_epi16(wideDst, inverse));
+               }));
+#endif
+      },
+      [&](int i) {
+        const unsigned a = pixel::alpha(s[i]);
+        if (a == 0) return;
+        uint8_t* p = d + i * 4;
+        pixel::store(p, pixel::scale(pixel::load(p), 255 - a));
+      });
+}
+
+void blendGenericRun(uint8_t* d, const uint32_t* s, int n, BlendFunc blend) {
+  for (int i = 0; i < n; ++i) {
+    uint8_t* p = d + i * 4;
+    pixel::store(p, blendPixel(s[i], pixel::load(p), blend));
+  }
+}
+
+}  // namespace engine::raster

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Geometry.h"
+
+// Operations on runs of packed premultiplied pixels, several pixels at a time where the machine
+// allows. Every routine gives exactly the result of the per-pixel functions in PixelOps.h.
+namespace engine::raster {
+
+// The bilinear blend of four texels per pixel: across between the left and right texels of the
+// upper and of the lower row, then down between the two results, each step as pixel::lerp does
+// it. Each weight w (0..255, of 256) is repeated in all four bytes of its word (w · 0x01010101).
+void bilinearRun(uint32_t* out, const uint32_t* upperLeft, const uint32_t* upperRight, const uint32_t* lowerLeft,
+                 const uint32_t* lowerRight, const uint32_t* across, const uint32_t* down, int n);
+
+// Bilinear samples at texture positions (u, v) + i · (du, dv), in 16.16 fixed-point texels less
+// half a texel, for a picture `width` texels wide. The caller guarantees that every sample's four
+// texels lie inside the picture. Gives what bilinearRun gives on the same texels and weights.
+void bilinearInsideRun(uint32_t* out, const uint8_t* texels, int width, int64_t u, int64_t v, int64_t du, int64_t dv,
+                       int n);
+
+// pixels[i] = pixels[i] · colour / 255 per channel, rounded.
+void modulateRun(uint32_t* pixels, uint32_t colour, int n);
+// pixels[i] = pixels[i] · colours[i] / 255 per channel, rounded.
+void modulateRun(uint32_t* pixels, const uint32_t* colours, int n);
+
+// Blends source pixels onto the destination pixels (RGBA8888 bytes).
+void blendOverRun(uint8_t* destination, const uint32_t* source, int n);      // (One, OneMinusSrcAlpha)
+void blendAdditiveRun(uint8_t* destination, const uint32_t* source, int n);  // (SrcAlpha, One)
+void blendEraseRun(uint8_t* destination, const uint32_t* source, int n);     // (Zero, OneMinusSrcAlpha)
+void blendGenericRun(uint8_t* destination, const uint32_t* source, int n, BlendFunc blend);
+
+}  // namespace engine::raster

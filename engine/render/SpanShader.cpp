@@ -1,0 +1,298 @@
+#include "engine/render/SpanShader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/render/PixelOps.h"
+#include "engine/render/SpanKernels.h"
+
+namespace engine::raster {
+namespace {
+
+using pixel::alpha;
+using pixel::channel;
+
+enum class BlendMode { Over, Additive, Erase, Generic };
+
+constexpr int kFixedBits = 16;
+constexpr int64_t kFixedOne = int64_t{1} << kFixedBits;
+
+// Rounds half away from zero.
+int64_t roundToInt(double value) {
+  return value >= 0 ? static_cast<int64_t>(value + 0.5) : -static_cast<int64_t>(0.5 - value);
+}
+
+// 16.16 fixed point, limited to ±2^40 so that stepping across any span cannot overflow; only
+// degenerate triangles come near the limit.
+int64_t toFixed(double value) {
+  constexpr double kLimit = static_cast<double>(int64_t{1} << 40);
+  if (!(value == value)) return 0;
+  return roundToInt(std::clamp(value * kFixedOne, -kLimit, kLimit));
+}
+
+unsigned factor(BlendFactor f, int index, uint32_t s, uint32_t d) {
+  switch (f) {
+    case BlendFactor::Zero: return 0;
+    case BlendFactor::One: return 255;
+    case BlendFactor::SrcColor: return channel(s, index);
+    case BlendFactor::OneMinusSrcColor: return 255 - channel(s, index);
+    case BlendFactor::SrcAlpha: return alpha(s);
+    case BlendFactor::OneMinusSrcAlpha: return 255 - alpha(s);
+    case BlendFactor::DstAlpha: return alpha(d);
+    case BlendFactor::OneMinusDstAlpha: return 255 - alpha(d);
+    case BlendFactor::DstColor: return channel(d, index);
+    case BlendFactor::OneMinusDstColor: return 255 - channel(d, index);
+  }
+  return 0;
+}
+
+// --- sampling --------------------------------------------------------------------------------
+
+// Pixels are shaded in chunks: fetch the texels, multiply by the vertex colour, blend.
+constexpr int kChunk = 64;
+
+// Whether a linear run value, value + step · i for i in [0, n), stays within [low, high).
+bool staysWithin(int64_t value, int64_t step, int n, int64_t low, int64_t high) {
+  const int64_t last = value + step * (n - 1);
+  return std::min(value, last) >= low && std::max(value, last) < high;
+}
+
+template <bool Clamped>
+void fetchNearest(const ShadeInputs& in, int64_t& u, int64_t& v, int64_t du, int64_t dv, uint32_t* out, int n) {
+  const int64_t half = kFixedOne / 2;
+  const size_t width = static_cast<size_t>(in.textureWidth);
+  for (int i = 0; i < n; ++i, u += du, v += dv) {
+    int64_t x = (u + half) >> kFixedBits;
+    int64_t y = (v + half) >> kFixedBits;
+    if constexpr (Clamped) {
+      x = std::clamp<int64_t>(x, 0, in.textureWidth - 1);
+      y = std::clamp<int64_t>(y, 0, in.textureHeight - 1);
+    }
+    out[i] = pixel::load(in.texels + (static_cast<size_t>(y) * width + static_cast<size_t>(x)) * 4);
+  }
+}
+
+void fetchNearest(const ShadeInputs& in, int64_t& u, int64_t& v, int64_t du, int64_t dv, uint32_t* out, int n) {
+  const int64_t half = kFixedOne / 2;
+  const bool inside = staysWithin(u + half, du, n, 0, int64_t{in.textureWidth} << kFixedBits) &&
+                      staysWithin(v + half, dv, n, 0, int64_t{in.textureHeight} << kFixedBits);
+  inside ? fetchNearest<false>(in, u, v, du, dv, out, n) : fetchNearest<true>(in, u, v, du, dv, out, n);
+}
+
+// The two texel rows around a texture row position and the weight between them.
+struct RowPair {
+  const uint8_t* upper;
+  const uint8_t* lower;
+  unsigned weight;
+};
+
+RowPair rowPair(const ShadeInputs& in, int64_t v) {
+  v = std::clamp<int64_t>(v, -kFixedOne, int64_t{in.textureHeight - 1} << kFixedBits);
+  const int y = static_cast<int>(v >> kFixedBits);
+  const size_t stride = static_cast<size_t>(in.textureWidth) * 4;
+  return {in.texels + stride * static_cast<size_t>(std::max(y, 0)),
+          in.texels + stride * static_cast<size_t>(std::min(y + 1, in.textureHeight - 1)),
+          static_cast<unsigned>(v >> 8) & 0xFF};
+}
+
+// The left and right texel offsets (in bytes) and the weight between them.
+struct ColumnPair {
+  size_t left, right;
+  uint32_t weight;  // repeated in all four bytes
+};
+
+template <bool Clamped>
+ColumnPair columnPair(int64_t u, int textureWidth) {
+  if constexpr (Clamped) u = std::clamp<int64_t>(u, -kFixedOne, int64_t{textureWidth - 1} << kFixedBits);
+  const int x = static_cast<int>(u >> kFixedBits);
+  const uint32_t w = static_cast<uint32_t>(u >> 8) & 0xFF;
+  if constexpr (Clamped) {
+    return {static_cast<size_t>(std::max(x, 0)) * 4, static_cast<size_t>(std::min(x + 1, textureWidth - 1)) * 4,
+            w * 0x01010101u};
+  } else {
+    return {static_cast<size_t>(x) * 4, static_cast<size_t>(x) * 4 + 4, w * 0x01010101u};
+  }
+}
+
+struct BilinearScratch {
+  alignas(16) uint32_t upperLeft[kChunk], upperRight[kChunk], lowerLeft[kChunk], lowerRight[kChunk];
+  alignas(16) uint32_t across[kChunk], down[kChunk];
+};
+
+// Along one texture row pair (the span does not move vertically in the texture).
+template <bool Clamped>
+void gatherAlongRows(const ShadeInputs& in, const RowPair& rows, int64_t& u, int64_t du, int n, BilinearScratch& s) {
+  for (int i = 0; i < n; ++i, u += du) {
+    const ColumnPair c = columnPair<Clamped>(u, in.textureWidth);
+    s.upperLeft[i] = pixel::load(rows.upper + c.left);
+    s.upperRight[i] = pixel::load(rows.upper + c.right);
+    s.lowerLeft[i] = pixel::load(rows.lower + c.left);
+    s.lowerRight[i] = pixel::load(rows.lower + c.right);
+    s.across[i] = c.weight;
+  }
+}
+
+// Anywhere in the texture, with the samples clamped to its edges.
+void gatherClamped(const ShadeInputs& in, int64_t& u, int64_t& v, int64_t du, int64_t dv, int n, BilinearScratch& s) {
+  for (int i = 0; i < n; ++i, u += du, v += dv) {
+    const ColumnPair c = columnPair<true>(u, in.textureWidth);
+    const RowPair rows = rowPair(in, v);
+    s.upperLeft[i] = pixel::load(rows.upper + c.left);
+    s.upperRight[i] = pixel::load(rows.upper + c.right);
+    s.lowerLeft[i] = pixel::load(rows.lower + c.left);
+    s.lowerRight[i] = pixel::load(rows.lower + c.right);
+    s.across[i] = c.weight;
+    s.down[i] = rows.weight * 0x01010101u;
+  }
+}
+
+void fetchBilinear(const ShadeInputs& in, int64_t& u, int64_t& v, int64_t du, int64_t dv, uint32_t* out, int n) {
+  const int64_t lastColumn = int64_t{in.textureWidth - 1} << kFixedBits;
+  const int64_t lastRow = int64_t{in.textureHeight - 1} << kFixedBits;
+  const bool columnsInside = staysWithin(u, du, n, 0, lastColumn);
+  if (columnsInside && staysWithin(v, dv, n, 0, lastRow)) {
+    bilinearInsideRun(out, in.texels, in.textureWidth, u, v, du, dv, n);
+    u += du * n;
+    v += dv * n;
+    return;
+  }
+  BilinearScratch s;
+  if (dv == 0) {
+    const RowPair rows = rowPair(in, v);
+    columnsInside ? gatherAlongRows<false>(in, rows, u, du, n, s) : gatherAlongRows<true>(in, rows, u, du, n, s);
+    for (int i = 0; i < n; ++i) s.down[i] = rows.weight * 0x01010101u;
+  } else {
+    gatherClamped(in, u, v, du, dv, n, s);
+  }
+  bilinearRun(out, s.upperLeft, s.upperRight, s.lowerLeft, s.lowerRight, s.across, s.down, n);
+}
+
+// --- vertex colour ---------------------------------------------------------------------------
+
+struct InterpolatedColor {
+  int64_t c[4] = {};
+  int64_t step[4] = {};
+  InterpolatedColor() = default;
+  InterpolatedColor(const ShadeInputs& in, double x, double y) {
+    for (int i = 0; i < 4; ++i) {
+      c[i] = toFixed(in.channels[i].at(x, y));
+      step[i] = toFixed(in.channels[i].ddx);
+    }
+  }
+  static unsigned component(int64_t v) {
+    return static_cast<unsigned>(std::clamp<int64_t>((v + kFixedOne / 2) >> kFixedBits, 0, 255));
+  }
+  void fill(uint32_t* out, int n) {
+    for (int i = 0; i < n; ++i) {
+      out[i] = pixel::pack(component(c[0]), component(c[1]), component(c[2]), component(c[3]));
+      for (int k = 0; k < 4; ++k) c[k] += step[k];
+    }
+  }
+};
+
+// --- spans -----------------------------------------------------------------------------------
+
+template <BlendMode B>
+void blendRun(uint8_t* d, const uint32_t* s, int n, BlendFunc blend) {
+  if constexpr (B == BlendMode::Over) blendOverRun(d, s, n);
+  if constexpr (B == BlendMode::Additive) blendAdditiveRun(d, s, n);
+  if constexpr (B == BlendMode::Erase) blendEraseRun(d, s, n);
+  if constexpr (B == BlendMode::Generic) blendGenericRun(d, s, n, blend);
+}
+
+template <SampleMode S, ColorMode C, BlendMode B>
+void shadeSpan(const ShadeInputs& in, uint8_t* row, int y, int x0, int x1) {
+  const double cx = x0 + 0.5;
+  const double cy = y + 0.5;
+  uint8_t* d = row + static_cast<size_t>(x0) * 4;
+  const int count = x1 - x0;
+  alignas(16) uint32_t source[kChunk];
+  alignas(16) uint32_t colours[kChunk];
+  InterpolatedColor color;
+  if constexpr (C == ColorMode::Interpolated) color = InterpolatedColor(in, cx, cy);
+  int64_t u = 0, v = 0, du = 0, dv = 0;
+  bool nearest = S == SampleMode::Nearest;
+  if constexpr (S != SampleMode::None) {
+    u = toFixed(in.u.at(cx, cy));
+    v = toFixed(in.v.at(cx, cy));
+    du = toFixed(in.u.ddx);
+    dv = toFixed(in.v.ddx);
+    // Sampling exactly at texel centres: bilinear filtering would return the texels unchanged.
+    nearest = nearest || ((u | v | du | dv) & (kFixedOne - 1)) == 0;
+  }
+  for (int done = 0; done < count; done += kChunk) {
+    const int n = std::min(kChunk, count - done);
+    if constexpr (S == SampleMode::None) {
+      if constexpr (C == ColorMode::Interpolated) {
+        color.fill(source, n);
+      } else {
+        std::fill(source, source + n, C == ColorMode::White ? 0xFFFFFFFFu : in.constantColor);
+      }
+    } else {
+      if (nearest) {
+        fetchNearest(in, u, v, du, dv, source, n);
+      } else {
+        fetchBilinear(in, u, v, du, dv, source, n);
+      }
+      if constexpr (C == ColorMode::Constant) modulateRun(source, in.constantColor, n);
+      if constexpr (C == ColorMode::Interpolated) {
+        color.fill(colours, n);
+        modulateRun(source, colours, n);
+      }
+    }
+    blendRun<B>(d + static_cast<size_t>(done) * 4, source, n, in.blend);
+  }
+}
+
+BlendMode blendModeFor(BlendFunc blend) {
+  if (blend == BlendFunc{BlendFactor::One, BlendFactor::OneMinusSrcAlpha}) return BlendMode::Over;
+  if (blend == BlendFunc{BlendFactor::SrcAlpha, BlendFactor::One}) return BlendMode::Additive;
+  if (blend == BlendFunc{BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha}) return BlendMode::Erase;
+  return BlendMode::Generic;
+}
+
+template <SampleMode S, ColorMode C>
+SpanFunction withBlend(BlendMode blend) {
+  switch (blend) {
+    case BlendMode::Over: return shadeSpan<S, C, BlendMode::Over>;
+    case BlendMode::Additive: return shadeSpan<S, C, BlendMode::Additive>;
+    case BlendMode::Erase: return shadeSpan<S, C, BlendMode::Erase>;
+    case BlendMode::Generic: break;
+  }
+  return shadeSpan<S, C, BlendMode::Generic>;
+}
+
+template <SampleMode S>
+SpanFunction withColor(ColorMode color, BlendMode blend) {
+  switch (color) {
+    case ColorMode::White: return withBlend<S, ColorMode::White>(blend);
+    case ColorMode::Constant: return withBlend<S, ColorMode::Constant>(blend);
+    case ColorMode::Interpolated: break;
+  }
+  return withBlend<S, ColorMode::Interpolated>(blend);
+}
+
+}  // namespace
+
+uint32_t blendPixel(uint32_t s, uint32_t d, BlendFunc blend) {
+  unsigned out[4];
+  for (int i = 0; i < 4; ++i) {
+    const unsigned value = pixel::div255(channel(s, i) * factor(blend.src, i, s, d)) +
+                           pixel::div255(channel(d, i) * factor(blend.dst, i, s, d));
+    out[i] = std::min(value, 255u);
+  }
+  return pixel::pack(out[0], out[1], out[2], out[3]);
+}
+
+SpanFunction spanFunctionFor(const ShadeInputs& inputs) {
+  const BlendMode blend = blendModeFor(inputs.blend);
+  switch (inputs.sample) {
+    case SampleMode::None: return withColor<SampleMode::None>(inputs.color, blend);
+    case SampleMode::Nearest: return withColor<SampleMode::Nearest>(inputs.color, blend);
+    case SampleMode::Bilinear: break;
+  }
+  return withColor<SampleMode::Bilinear>(inputs.color, blend);
+}
+
+}  // namespace engine::raster

@@ -1,0 +1,119 @@
+#include "engine/render/SpanKernels.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "engine/render/PixelOps.h"
+#include "engine/render/SpanShader.h"
+
+namespace engine::raster {
+namespace {
+
+constexpr int kRun = 39;  // not a multiple of the four pixels done at once, so the tail is covered
+
+class SpanKernelsTest : public testing::Test {
+ protected:
+  // Random pixels, half of them valid premultiplied colours and half anything at all, with
+  // plenty of the special alphas 0 and 255.
+  std::vector<uint32_t> pixels(int n) {
+    std::vector<uint32_t> out;
+    for (int i = 0; i < n; ++i) {
+      const unsigned pick = random() % 4;
+      unsigned a = pick == 0 ? 0 : pick == 1 ? 255 : random() % 256;
+      auto channel = [&] { return (i % 2 == 0 && a > 0) ? random() % (a + 1) : random() % 256; };
+      const unsigned r = channel(), g = channel(), b = channel();
+      out.push_back(pick == 0 && i % 3 == 0 ? 0u : pixel::pack(r, g, b, a));
+    }
+    return out;
+  }
+  std::vector<uint32_t> weights(int n) {
+    std::vector<uint32_t> out;
+    for (int i = 0; i < n; ++i) out.push_back((random() % 256) * 0x01010101u);
+    return out;
+  }
+  std::vector<uint8_t> bytesOf(const std::vector<uint32_t>& words) {
+    std::vector<uint8_t> bytes(words.size() * 4);
+    for (size_t i = 0; i < words.size(); ++i) pixel::store(&bytes[i * 4], words[i]);
+    return bytes;
+  }
+  uint32_t wordAt(const std::vector<uint8_t>& bytes, size_t i) { return pixel::load(&bytes[i * 4]); }
+
+  std::mt19937 random{20240611};
+};
+
+TEST_F(SpanKernelsTest, BilinearMatchesThePerPixelFunction) {
+  for (int round = 0; round < 50; ++round) {
+    const auto a = pixels(kRun), b = pixels(kRun), c = pixels(kRun), d = pixels(kRun);
+    const auto across = weights(kRun), down = weights(kRun);
+    std::vector<uint32_t> filtered(kRun);
+    bilinearRun(filtered.data(), a.data(), b.data(), c.data(), d.data(), across.data(), down.data(), kRun);
+    for (int i = 0; i < kRun; ++i) {
+      const unsigned w = across[i] & 0xFF;
+      ASSERT_EQ(filtered[i], pixel::lerp(pixel::lerp(a[i], b[i], w), pixel::lerp(c[i], d[i], w), down[i] & 0xFF)) << i;
+    }
+  }
+}
+
+TEST_F(SpanKernelsTest, BilinearInsideMatchesTheFourTexelBlend) {
+  constexpr int kW = 23, kH = 17;
+  const std::vector<uint8_t> texels = bytesOf(pixels(kW * kH));
+  for (int round = 0; round < 200; ++round) {
+    // A straight line of sample positions that keeps every sample's four texels inside.
+    const int64_t u0 = random() % ((kW - 1) << 16), v0 = random() % ((kH - 1) << 16);
+    const int64_t u1 = random() % ((kW - 1) << 16), v1 = random() % ((kH - 1) << 16);
+    const int64_t du = (u1 - u0) / (kRun - 1), dv = round % 3 == 0 ? 0 : (v1 - v0) / (kRun - 1);
+    std::vector<uint32_t> out(kRun);
+    bilinearInsideRun(out.data(), texels.data(), kW, u0, v0, du, dv, kRun);
+    for (int i = 0; i < kRun; ++i) {
+      const int64_t u = u0 + du * i, v = v0 + dv * i;
+      const size_t x = static_cast<size_t>(u >> 16), y = static_cast<size_t>(v >> 16);
+      const unsigned wx = static_cast<unsigned>(u >> 8) & 0xFF, wy = static_cast<unsigned>(v >> 8) & 0xFF;
+      auto t = [&](size_t tx, size_t ty) { return wordAt(texels, ty * kW + tx); };
+      const uint32_t expected =
+          pixel::lerp(pixel::lerp(t(x, y), t(x + 1, y), wx), pixel::lerp(t(x, y + 1), t(x + 1, y + 1), wx), wy);
+      ASSERT_EQ(out[i], expected) << "sample " << i << " round " << round;
+    }
+  }
+}
+
+TEST_F(SpanKernelsTest, ModulationMatchesThePerPixelFunction) {
+  for (int round = 0; round < 50; ++round) {
+    const auto source = pixels(kRun), colours = pixels(kRun);
+    std::vector<uint32_t> byOne = source, byMany = source;
+    modulateRun(byOne.data(), colours[0], kRun);
+    modulateRun(byMany.data(), colours.data(), kRun);
+    for (int i = 0; i < kRun; ++i) {
+      ASSERT_EQ(byOne[i], pixel::modulate(source[i], colours[0])) << i;
+      ASSERT_EQ(byMany[i], pixel::modulate(source[i], colours[i])) << i;
+    }
+  }
+}
+
+TEST_F(SpanKernelsTest, BlendRunsMatchTheGeneralBlend) {
+  const struct {
+    BlendFunc blend;
+    void (*run)(uint8_t*, const uint32_t*, int);
+  } cases[] = {
+      {{BlendFactor::One, BlendFactor::OneMinusSrcAlpha}, blendOverRun},
+      {{BlendFactor::SrcAlpha, BlendFactor::One}, blendAdditiveRun},
+      {{BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha}, blendEraseRun},
+  };
+  for (const auto& c : cases) {
+    for (int round = 0; round < 50; ++round) {
+      const auto source = pixels(kRun), destination = pixels(kRun);
+      std::vector<uint8_t> fast = bytesOf(destination), general = bytesOf(destination);
+      c.run(fast.data(), source.data(), kRun);
+      blendGenericRun(general.data(), source.data(), kRun, c.blend);
+      for (int i = 0; i < kRun; ++i) {
+        ASSERT_EQ(wordAt(fast, static_cast<size_t>(i)), blendPixel(source[i], destination[i], c.blend))
+            << "blend " << int(c.blend.src) << "/" << int(c.blend.dst) << " pixel " << i;
+      }
+      ASSERT_EQ(fast, general);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine::raster
