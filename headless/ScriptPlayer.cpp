@@ -122,6 +122,7 @@ int Runner::run() {
   const ScriptParseResult script = parseScript(text.str(), window.width, window.height);
   if (!script.ok()) {
     std::fprintf(stderr, "%s:%s\n", options_.scriptPath.c_str(), script.error.c_str());
+    engine::Director::shared().reset();
     engine::setClock(nullptr);
     return 2;
   }

@@ -6,9 +6,10 @@
 namespace engine {
 namespace {
 
+// Never destroyed: singletons that drain the pool while the process exits must still find it.
 std::vector<Ref*>& pending() {
-  static std::vector<Ref*> objects;
-  return objects;
+  static auto* objects = new std::vector<Ref*>();
+  return *objects;
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(HeadlessRunTest, DumpShowsTheTitleScreenLayoutInWindowPoints) {
 
 TEST_F(HeadlessRunTest, PlayLeadsToThePatientChoiceAndShotsHaveTheFrameSize) {
   const ProcessResult run = play(
-      "units ref\nwait 3.2\ntap 500 400\nwait 0.25\nshot leaving.png\nwait 0.5\ndump after.json\n",
+      "units ref\nwait 3.2\ntap 500 440\nwait 0.25\nshot leaving.png\nwait 0.5\ndump after.json\n",
       {"--size", "640x960"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(dump("after.json")["scene"].string, "CharSelectionScreen");

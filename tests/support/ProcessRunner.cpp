@@ -67,12 +67,9 @@ void writeTextFile(const std::string& path, const std::string& text) {
   out << text;
 }
 
-std::string gameBinary() {
-  const char* binary = std::getenv("PELLIWIG_BINARY");
-  return std::string(binary ? binary : ".") + "/desktop/pelliwig";
-}
+std::string gameBinary() { return std::string(PELLIWIG_BUILD_DIR) + "/desktop/pelliwig"; }
 
 std::string assetsDirectory() {
   const char* assets = std::getenv("PELLIWIG_ASSETS");
-  return assets ? assets : "assets";
+  return assets ? assets : std::string(PELLIWIG_BUILD_DIR) + "/assets";
 }

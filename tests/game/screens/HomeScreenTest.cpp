@@ -3,6 +3,7 @@
 #include "app/GameGlobals.h"
 #include "app/Layout.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/director/Director.h"
 #include "kit/VynButton.h"
 #include "kit/VynButtonImage.h"
 #include "kit/VynImage.h"
@@ -84,12 +85,13 @@ TEST_F(HomeScreenTest, NodesStartWhereTheLayoutPutsThem) {
 }
 
 TEST_F(HomeScreenTest, TitleAndPlayButtonFallIntoPlaceAndThePlayButtonPulses) {
-  wait(1.0);
+  // Actions begin at elapsed 0 on the first frame after they are run: a 1-s move ends on frame 61.
+  frames(61);
   EXPECT_EQ(home->title->position(), refPoint(70, 770));
   EXPECT_NE(home->playbtn->position(), refPoint(500, 460));
   EXPECT_NEAR(home->playitem->scaleX(), layout::refScaleX(0.7f), 1e-4);
   EXPECT_NEAR(home->playitem->scaleY(), layout::refScaleY(0.8f), 1e-4);
-  wait(1.0);
+  frames(60);
   EXPECT_EQ(home->playbtn->position(), refPoint(500, 460));
   EXPECT_NEAR(home->playitem->scaleX(), layout::refScaleX(1.0f), 1e-4);
   EXPECT_NEAR(home->playitem->scaleY(), layout::refScaleY(0.75f), 1e-4);
