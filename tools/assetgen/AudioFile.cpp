@@ -83,6 +83,7 @@ bool audioEncoderAvailable(AudioFormat format, std::string& error) {
 }
 
 bool writeAudio(const Sound& sound, AudioFormat format, const std::string& path, std::string& error) {
+  av_log_set_level(AV_LOG_ERROR);
   if (!audioEncoderAvailable(format, error)) return false;
   const AVCodec* codec = avcodec_find_encoder_by_name(encoderName(format));
   Encoding enc;

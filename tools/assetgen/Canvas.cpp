@@ -183,6 +183,10 @@ void Canvas::strokeRoundRect(float x, float y, float w, float h, float r, float 
   stroke(Path().roundRect(x, y, w, h, r), width, paint);
 }
 
+void Canvas::fillRect(float x, float y, float w, float h, const Paint& paint, Blend blend) {
+  fill(Path().rect(x, y, w, h), paint, blend);
+}
+
 void Canvas::fillPolygon(const std::vector<Pt>& points, const Paint& paint, Blend blend) {
   fill(Path().polygon(points), paint, blend);
 }

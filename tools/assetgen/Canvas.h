@@ -43,6 +43,7 @@ class Canvas {
   void strokeEllipse(float cx, float cy, float rx, float ry, float width, const Paint& paint);
   void fillRoundRect(float x, float y, float w, float h, float r, const Paint& paint, Blend blend = Blend::Over);
   void strokeRoundRect(float x, float y, float w, float h, float r, float width, const Paint& paint);
+  void fillRect(float x, float y, float w, float h, const Paint& paint, Blend blend = Blend::Over);
   void fillPolygon(const std::vector<Pt>& points, const Paint& paint, Blend blend = Blend::Over);
   void line(float x0, float y0, float x1, float y1, float width, const Paint& paint);
   void fillAll(const Paint& paint);

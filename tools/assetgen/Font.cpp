@@ -139,6 +139,7 @@ TextOutline Font::outline(const std::string& utf8, float size, bool bold) {
     }
     builder.penX += face->glyph->advance.x / 64.0f * builder.scale;
   }
+  out.advance = builder.penX;
   out.minX = out.minY = 1e30f;
   out.maxX = out.maxY = -1e30f;
   for (const auto& contour : out.path.contours()) {

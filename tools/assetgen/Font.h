@@ -10,6 +10,7 @@ namespace assetgen {
 struct TextOutline {
   Path path;  // baseline at y = 0, pen starting at x = 0, y down
   float minX = 0, minY = 0, maxX = 0, maxY = 0;
+  float advance = 0;  // where the pen ends
 };
 
 // DejaVu Sans (regular and bold), found through fontconfig or in the usual Debian folder.
