@@ -135,7 +135,7 @@ void titleLogo(Canvas& c, int) {
     style.size = 92;
     style.fill = colors[i];
     style.outline = kInk;
-    style.outlineWidth = 14;
+    style.outlineWidth = 11;
     TextOutline glyph = Font::shared().outline(ch, style.size, true);
     float w = glyph.advance;
     float wobble = (i % 2 == 0) ? -6.0f : 6.0f;

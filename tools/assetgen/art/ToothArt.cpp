@@ -43,10 +43,6 @@ void bigTooth(Canvas& c, int variant) {
   drawTooth(c, 30, 20, 420, 490, kTooth, 6);
   c.fill(cavity({0, 0}), Paint::radial({kCavity.x, kCavity.y}, 100, hex(0x3a2010), hex(0x8a6030)));
   c.stroke(cavity({0, 0}), 6, hex(0x5a3a1a));
-  TextStyle t;
-  t.size = 30;
-  t.fill = kToothShade.darker(0.35f);
-  c.text("HOLE IN THE TOOTH", 240, 380, t);
 }
 
 void creamFrame(Canvas& c, int variant) {
