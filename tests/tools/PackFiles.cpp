@@ -177,11 +177,12 @@ bool unpackEmbedded(const std::string& base64, std::string& bytes) {
     return -1;
   };
   std::string packed;
-  int bits = 0, acc = 0;
+  int bits = 0;
+  uint32_t acc = 0;
   for (char c : base64) {
     int v = value(c);
     if (v < 0) continue;
-    acc = (acc << 6) | v;
+    acc = ((acc << 6) | static_cast<uint32_t>(v)) & 0xFFFFFFu;
     bits += 6;
     if (bits >= 8) {
       bits -= 8;

@@ -108,6 +108,7 @@ Font::Font() : impl_(new Impl) {
   const std::string files[2] = {
       findFont("DejaVu Sans:style=Book", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
       findFont("DejaVu Sans:style=Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")};
+  FcFini();  // fontconfig is only needed to find the two files
   for (int i = 0; i < 2; ++i) {
     if (FT_New_Face(impl_->library, files[i].c_str(), 0, &impl_->faces[i]) != 0) {
       throw std::runtime_error("cannot open the font " + files[i] + " (DejaVu Sans is needed: fonts-dejavu-core)");
