@@ -372,7 +372,7 @@ const std::vector<Asset>& assetTable() {
       {"swellinject1.png", AssetKind::Png, 70, 120, swellSyringePart, nullptr, nullptr, 1},
       {"swellinject2.png", AssetKind::Png, 20, 84, swellSyringePart, nullptr, nullptr, 2},
       {"swellinject3.png", AssetKind::Png, 40, 100, swellSyringePart, nullptr, nullptr, 3},
-      {"swellinject4.png", AssetKind::Png, 60, 130, swellSyringePart, nullptr, nullptr, 4},
+      {"swellinject4.png", AssetKind::Png, 60, 160, swellSyringePart, nullptr, nullptr, 4},
       {"Title.png", AssetKind::Png, 640, 240, titleLogo, nullptr, nullptr, 0},
       {"Tongue Cleaner.m4a", AssetKind::M4a, 0, 0, nullptr, soundEffect, nullptr, Sfx::TongueScrape},
       {"Tongue-Cleaner.png", AssetKind::Png, 280, 90, toolCaption, nullptr, nullptr, Tool::TongueCleaner},

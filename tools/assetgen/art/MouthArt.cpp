@@ -80,8 +80,9 @@ void topSkin(Canvas& c, int frame) {
     sheet.fill(gum, Color{0.55f, 0.85f, 1.0f, 0.7f});
     sheet.mask(Path().ellipse(cx, cy, kCavityRx + 1, kCavityRy + 1));
     sheet.mask(Path().rect(0, 0, cx + reach, 262));
-    for (float x = 10; x < cx + reach; x += 26) sheet.line(x, 0, x + 30, 80, 3, kWhite.withAlpha(0.7f));
-    sheet.mask(Path().rect(0, 0, cx + reach, 262));
+    for (float x = 10; x < cx + reach; x += 26) {
+      sheet.stroke(Path().moveTo(x, 0).lineTo(x + 30, 80), 3, kWhite.withAlpha(0.7f), Blend::Atop);
+    }
     layer.draw(sheet, 0, 0);
     if (frame == 7) {
       sparkle(layer, cx - 60, cy - 100, 10, kWhite);
