@@ -103,6 +103,8 @@ TEST_F(AssetPack, SoundsAreRealAacInMp4AndRealMp3) {
     EXPECT_GE(info.channels, 1) << asset.name;
     EXPECT_LE(info.channels, 2) << asset.name;
     EXPECT_GT(info.decodedFrames, 0) << asset.name << " decodes to nothing";
+    EXPECT_GT(info.peak, 0.3f) << asset.name << " is (nearly) silent";
+    EXPECT_LE(info.peak, 1.0f) << asset.name << " clips at " << info.peak;
   }
 }
 

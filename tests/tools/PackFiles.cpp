@@ -10,6 +10,8 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
@@ -152,9 +154,15 @@ bool probeSound(const std::string& path, SoundInfo& out, std::string& error) {
       error = "no decoder";
       break;
     }
-    while (out.decodedFrames < 4 && av_read_frame(format, packet) >= 0) {
+    while (av_read_frame(format, packet) >= 0) {
       if (packet->stream_index == index && avcodec_send_packet(codec, packet) >= 0) {
-        while (avcodec_receive_frame(codec, frame) >= 0) ++out.decodedFrames;
+        while (avcodec_receive_frame(codec, frame) >= 0) {
+          ++out.decodedFrames;
+          if (frame->format == AV_SAMPLE_FMT_FLTP || frame->format == AV_SAMPLE_FMT_FLT) {
+            const float* samples = reinterpret_cast<const float*>(frame->data[0]);
+            for (int i = 0; i < frame->nb_samples; ++i) out.peak = std::max(out.peak, std::fabs(samples[i]));
+          }
+        }
       }
       av_packet_unref(packet);
     }

@@ -29,8 +29,9 @@ struct SoundInfo {
   int sampleRate = 0;
   int channels = 0;
   int decodedFrames = 0;
+  float peak = 0;  // loudest decoded sample, 0..1
 };
-// Opens a sound with libavformat and decodes its first packets.
+// Opens a sound with libavformat and decodes all of it.
 bool probeSound(const std::string& path, SoundInfo& out, std::string& error);
 
 // Base64 then gunzip, the way particle files embed their texture.

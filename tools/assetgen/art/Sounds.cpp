@@ -163,14 +163,14 @@ void soundEffect(Sound& s, int effect) {
       break;
     case Sfx::Laser:
       s.resize(0.8f);
-      for (int i = 0; i < 4; ++i) s.tone(i * 0.2f, 0.18f, 2200, 600, 0.4f, Wave::Square, 0.002f, 0.08f);
+      for (int i = 0; i < 4; ++i) s.tone(i * 0.2f, 0.18f, 2200, 600, 0.4f, Wave::Triangle, 0.004f, 0.08f);
       break;
     default:  // Ouch
       s.resize(0.7f);
       s.voice(0, 0.65f, 480, 300, 650, 1100, 0.85f);
       break;
   }
-  s.normalize(0.8f);
+  s.normalize(0.6f);
 }
 
 }  // namespace assetgen
