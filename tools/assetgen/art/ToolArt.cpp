@@ -556,44 +556,44 @@ void downArrow(Canvas& c, int) {
   c.fill(arrow, Paint::linear({0, 4}, {0, 96}, kYellow, kOrange));
 }
 
+// The scanner is stacked from three pictures; the tooth shown on it lands in the
+// lower left of the screen (around (169, 300)).
 void scannerPart(Canvas& c, int part) {
-  if (part == 3) {  // the back: a soft shadow and the handle
-    c.fillRoundRect(20, 20, 350, 370, 40, kInk.withAlpha(0.35f));
-    c.fillRoundRect(160, 330, 60, 70, 14, kMetalDark);
+  if (part == 3) {  // the back: a soft shadow
+    c.fillRoundRect(16, 20, 356, 378, 40, kInk.withAlpha(0.35f));
     return;
   }
   if (part == 1) {  // the frame around the screen
-    Path frame;
-    frame.roundRect(6, 6, 368, 340, 36);
-    c.fill(frame, kInk);
-    c.fillRoundRect(12, 12, 356, 328, 32, Paint::linear({0, 0}, {0, 340}, hex(0x8fa4b8), hex(0x4a5a6a)));
-    c.fillRoundRect(36, 60, 308, 256, 16, kWhite, Blend::Erase);
-    label(c, "SCANNER", 190, 36, 30, 220);
-    c.fillEllipse(330, 36, 10, 10, kGreen);
+    c.fillRoundRect(6, 6, 368, 388, 36, kInk);
+    c.fillRoundRect(12, 12, 356, 376, 32, Paint::linear({0, 0}, {0, 390}, hex(0x8fa4b8), hex(0x4a5a6a)));
+    c.fillRoundRect(32, 58, 316, 314, 16, kWhite, Blend::Erase);
+    label(c, "SCANNER", 190, 34, 30, 220);
+    c.fillEllipse(330, 34, 10, 10, kGreen);
     return;
   }
   // The screen: a blue grid with the scan line.
-  c.fillRoundRect(30, 54, 320, 268, 18, hex(0x0d2a48));
-  for (float x = 40; x < 350; x += 28) c.line(x, 58, x, 318, 1, kTeal.withAlpha(0.35f));
-  for (float y = 62; y < 320; y += 28) c.line(34, y, 346, y, 1, kTeal.withAlpha(0.35f));
-  c.fillRect(30, 130, 320, 6, kTeal.withAlpha(0.8f));
+  c.fillRoundRect(28, 54, 324, 322, 18, hex(0x0d2a48));
+  for (float x = 40; x < 350; x += 28) c.line(x, 58, x, 372, 1, kTeal.withAlpha(0.35f));
+  for (float y = 62; y < 372; y += 28) c.line(32, y, 348, y, 1, kTeal.withAlpha(0.35f));
+  c.fillRect(28, 206, 324, 6, kTeal.withAlpha(0.8f));
   TextStyle t;
   t.size = 22;
   t.fill = kTeal;
-  c.text("SCANNING...", 190, 90, t);
+  c.text("SCANNING...", 190, 84, t);
 }
 
 void xray(Canvas& c, int patient) {
   scannerPart(c, 2);
-  // A row of teeth on the x-ray; the patient's number in the corner.
+  // A row of teeth on the x-ray; the patient's name in the corner.
   for (int i = 0; i < 5; ++i) {
-    drawTooth(c, 60.0f + i * 54, 120, 46, 64, hex(0xbfe8ff).withAlpha(0.9f), 2);
+    drawTooth(c, 62.0f + i * 52, 106, 44, 60, hex(0xbfe8ff).withAlpha(0.9f), 2);
   }
-  c.fillEllipse(190, 270, 60, 24, hex(0x5fb0e8).withAlpha(0.4f));
   TextStyle t;
   t.size = 20;
   t.fill = kYellow;
-  c.text(patient == 3 ? "X-RAY: SAM" : "X-RAY: ANGELA", 190, 300, t);
+  t.maxWidth = 100;
+  c.text("X-RAY", 296, 300, t);
+  c.text(patient == 3 ? "SAM" : "ANGELA", 296, 330, t);
 }
 
 void scanTooth(Canvas& c, int variant) {
