@@ -1,5 +1,7 @@
 #include "support/GameHarness.h"
 
+#include "support/ProcessRunner.h"
+
 #include <cstdlib>
 
 #include "app/AppEntry.h"
@@ -12,8 +14,7 @@
 #include "engine/scene/Scene.h"
 
 void GameHarness::SetUp() {
-  const char* assets = std::getenv("PELLIWIG_ASSETS");
-  engine::FileUtils::shared().setAssetRoot(assets ? assets : "assets");
+  engine::FileUtils::shared().setAssetRoot(assetsDirectory());
   engine::setClock(&clock_);
   engine::Director::shared().reset();
   engine::AudioEngine::shared().reset();
