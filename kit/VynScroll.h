@@ -9,7 +9,8 @@
 #include "engine/scene/MenuItem.h"
 #include "kit/VynScrollingMenu.h"
 
-enum SlideDirection { SlideVertical = 0, SlideHorizontal = 1 };
+// Any other value makes a strip that is never shown.
+enum SlideDirection : int { SlideVertical = 0, SlideHorizontal = 1 };
 
 // A layer holding one strip of menu items in a row (or a column). A drag that begins inside the
 // strip's band moves the strip with the finger, a quick flick coasts on, and a release that finds
