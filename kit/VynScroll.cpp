@@ -23,7 +23,8 @@ engine::Size window() { return engine::Director::shared().winSize(); }
 }  // namespace
 
 VynScroll* VynScroll::create(engine::Array* items, int padding, engine::Vec2 position, SlideDirection direction) {
-  return engine::createAutoreleased<VynScroll>(items, padding, position, direction);
+  using Initializer = bool (VynScroll::*)(engine::Array*, int, engine::Vec2, SlideDirection);
+  return engine::createWith<VynScroll>(static_cast<Initializer>(&VynScroll::init), items, padding, position, direction);
 }
 
 bool VynScroll::init(engine::Array* items, int padding, engine::Vec2 position, SlideDirection direction) {
