@@ -19,13 +19,28 @@ constexpr unsigned char kShadeOpacity = 150;
 constexpr unsigned char kButtonOpacity = 180;
 constexpr int kBodyZ = 1001;
 
+// The dialog's buttons are asked before every other menu, the shade behind them included: the
+// shade covers the whole window and swallows what the buttons do not take.
+class AlertButtonMenu : public VynButton {
+ public:
+  static AlertButtonMenu* create(engine::Array* items) { return makeMenu<AlertButtonMenu>(itemsOf(items)); }
+
+ protected:
+  void registerWithTouchDispatcher() override {
+    engine::Director::shared().touchDispatcher().addTargetedDelegate(this, engine::TouchDispatcher::kMenuPriority - 1,
+                                                                    true);
+  }
+};
+
 }  // namespace
 
 AlertView* AlertView::create(const std::string& title, const std::string& message, const std::string& button1Text,
                              const std::string& button2Text, engine::Ref* target, engine::MenuSelector button1Handler,
                              engine::MenuSelector button2Handler) {
-  return engine::createAutoreleased<AlertView>(title, message, button1Text, button2Text, target, button1Handler,
-                                               button2Handler);
+  using Initializer = bool (AlertView::*)(const std::string&, const std::string&, const std::string&,
+                                          const std::string&, engine::Ref*, engine::MenuSelector, engine::MenuSelector);
+  return engine::createWith<AlertView>(static_cast<Initializer>(&AlertView::init), title, message, button1Text,
+                                       button2Text, target, button1Handler, button2Handler);
 }
 
 bool AlertView::init(const std::string& title, const std::string& message, const std::string& button1Text,
@@ -37,6 +52,10 @@ bool AlertView::init(const std::string& title, const std::string& message, const
   button2Handler_ = button2Handler;
   const engine::Size win = engine::Director::shared().winSize();
   setPosition(engine::Vec2(win.width * 0.5f, win.height * 0.5f));
+  // The owner shows the view at half scale. Scaling about the view's own origin keeps the body,
+  // which sits at that origin, in the middle of the window; about the layer's centre it would
+  // land up and to the right, half outside the window.
+  setAnchorPoint(engine::Vec2(0, 0));
   setTouchEnabled(true);
   buildBackground();
   if (!backgroundmenu || !buildBody(title, message) || !buildButtons(button1Text, button2Text)) return false;
@@ -76,7 +95,7 @@ bool AlertView::buildButtons(const std::string& button1Text, const std::string& 
   button1 = VynButtonImage::imageAdd("alert_button1.png", "alert_button1_down.png", this, &AlertView::button1Callback);
   button2 = VynButtonImage::imageAdd("alert_button2.png", "alert_button2_down.png", this, &AlertView::button2Callback);
   if (!button1 || !button2) return false;
-  buttonmenu = VynButton::btnAddWithArray(VynArray::setObjects(button1, button2, nullptr));
+  buttonmenu = AlertButtonMenu::create(VynArray::setObjects(button1, button2, nullptr));
   if (!buttonmenu) return false;
   buttonmenu->alignItemsHorizontallyWithPadding(7);
   buttonmenu->applyPosition(body->fetchWidth() * 0.5f, button1->fetchHeight() * 0.5f + 16);

@@ -246,11 +246,11 @@ TEST_F(AlertViewTest, ATapOnTheBackgroundDoesNothingAndGoesNoFurther) {
   EXPECT_TRUE(isShown(view));
   EXPECT_EQ(owner->touchesReceived, 0) << "the background swallows the tap";
 
-  // Outside the picture the tap reaches the owner: the owner locks its own controls.
-  const engine::Vec2 outside(5, 5);
-  ASSERT_FALSE(shade.containsPoint(outside));
-  tap(outside);
-  EXPECT_EQ(owner->touchesReceived, 1);
+  // The shade covers the whole window, so even a corner tap stays with the dialog.
+  EXPECT_TRUE(shade.containsPoint(engine::Vec2(1, 1)));
+  EXPECT_TRUE(shade.containsPoint(engine::Vec2(319, 479)));
+  tap(engine::Vec2(5, 5));
+  EXPECT_EQ(owner->touchesReceived, 0);
   EXPECT_TRUE(isShown(view));
 }
 
