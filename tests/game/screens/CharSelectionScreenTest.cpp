@@ -111,7 +111,8 @@ TEST_F(CharSelectionScreenTest, TouchingAPatientStoresItsNumberAndStartsTheFirst
     EXPECT_EQ(char_selected, 0);
     wait(0.1);
     EXPECT_EQ(char_selected, c.stored);
-    EXPECT_EQ(effectFiles(), (std::vector<std::string>{"Object Select.m4a", c.voice}));
+    // The first scene starts with its first tool sliding into the panel.
+    EXPECT_EQ(effectFiles(), (std::vector<std::string>{"Object Select.m4a", c.voice, "Sheet Filling.m4a"}));
     EXPECT_EQ(sceneName(), "HelloWorld");
     wait(1.1);
     EXPECT_EQ(engine::Director::shared().runningScene(), engine::Director::shared().destinationScene());

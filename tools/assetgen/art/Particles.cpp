@@ -99,14 +99,15 @@ ParticleFile particleEffect(int effect) {
       return p;
     }
     case Fx::DryerAir: {
-      // A stream of warm air blown to the left while the dryer is held.
-      ParticleFile p = base(0, 90, -1, "particle_puff.png");
-      lifeAndAngle(p, 0.5, 0.15, 180, 12);
-      gravityPart(p, 320, 60, 0, 0, 4, 10);
-      sizes(p, 24, 8, 70, 20);
+      // A stream of warm air blown to the left while the dryer is held. The scene squeezes it to
+      // under a third of its height, so the puffs are big and bluish to show on the light teeth.
+      ParticleFile p = base(0, 120, -1, "particle_puff.png");
+      lifeAndAngle(p, 0.5, 0.15, 180, 16);
+      gravityPart(p, 320, 60, 0, 0, 4, 30);
+      sizes(p, 60, 16, 160, 30);
       spin(p, 0, 0, 0);
-      colors(p, Color{1, 1, 1, 0.6f}, Color{0.8f, 0.9f, 1, 0}, 0.05f);
-      p.real("emissionRate", 180);
+      colors(p, Color{0.55f, 0.8f, 1, 0.85f}, Color{0.7f, 0.9f, 1, 0}, 0.05f);
+      p.real("emissionRate", 220);
       return p;
     }
     case Fx::GermBlast: {

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/render/Image.h"
+#include "support/JsonReader.h"
+#include "support/ProcessRunner.h"
+
+// The headless runner plays the first treatment scene from the title screen to the last of its
+// eight tools, following tests/e2e/scripts/helloworld-chain.script; its dumps show every tool
+// finished and its shots show each step.
+namespace {
+
+constexpr double kX = 320.0 / 768;
+constexpr double kY = 480.0 / 1024;
+
+const char* const kShots[] = {
+    "hw-00-start.png",          "hw-01a-lamp-on-its-spot.png", "hw-01b-lamp-switched-on.png",
+    "hw-02-skin-wrapper.png",   "hw-03-tongue-presser.png",    "hw-04a-injection-in.png",
+    "hw-04b-injection-empty.png", "hw-05-scanner.png",         "hw-06-braces.png",
+    "hw-07a-dryer-blowing.png", "hw-07b-dryer-done.png",       "hw-08a-drilling.png",
+    "hw-08b-drill-done.png",    "hw-09-all-done.png",
+};
+
+class HelloWorldChainTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new TemporaryDirectory;
+    const char* source = std::getenv("PELLIWIG_SOURCE");
+    ASSERT_NE(source, nullptr);
+    const std::string script = std::string(source) + "/tests/e2e/scripts/helloworld-chain.script";
+    run_ = new ProcessResult(runProcess({gameBinary(), "--headless", "--script", script, "--data-dir",
+                                         dir_->file("data"), "--assets", assetsDirectory(), "--seed", "7"},
+                                        {}, dir_->path()));
+  }
+  static void TearDownTestSuite() {
+    delete run_;
+    delete dir_;
+  }
+  void SetUp() override { ASSERT_EQ(run_->exitCode, 0) << run_->output; }
+
+  static JsonValue dump(const std::string& name) { return parseJson(readTextFile(dir_->file(name))); }
+  static const JsonValue& layer(const JsonValue& dump) { return dump["nodes"]["children"][0]; }
+
+  // Every child of the scene layer whose picture is `texture`.
+  static std::vector<const JsonValue*> withTexture(const JsonValue& dump, const std::string& texture) {
+    std::vector<const JsonValue*> found;
+    for (const JsonValue& child : layer(dump)["children"].array) {
+      if (child.has("texture") && child["texture"].string == texture) found.push_back(&child);
+    }
+    return found;
+  }
+  static const JsonValue& only(const JsonValue& dump, const std::string& texture) {
+    const std::vector<const JsonValue*> found = withTexture(dump, texture);
+    EXPECT_EQ(found.size(), 1u) << texture;
+    static const JsonValue none;
+    return found.empty() ? none : *found.front();
+  }
+  static void expectAt(const JsonValue& node, double refX, double refY) {
+    EXPECT_NEAR(node["x"].number, refX * kX, 0.05) << node["texture"].string;
+    EXPECT_NEAR(node["y"].number, refY * kY, 0.05) << node["texture"].string;
+  }
+  static std::vector<std::string> started(const JsonValue& dump) {
+    std::vector<std::string> files;
+    for (const JsonValue& effect : dump["state"]["effects"]["started"].array) files.push_back(effect["file"].string);
+    return files;
+  }
+  // Whether the last effect of `file` started is still playing.
+  static bool playing(const JsonValue& dump, const std::string& file) {
+    double id = -1;
+    for (const JsonValue& effect : dump["state"]["effects"]["started"].array) {
+      if (effect["file"].string == file) id = effect["id"].number;
+    }
+    for (const JsonValue& playingId : dump["state"]["effects"]["playing"].array) {
+      if (playingId.number == id) return true;
+    }
+    return false;
+  }
+
+  static TemporaryDirectory* dir_;
+  static ProcessResult* run_;
+};
+
+TemporaryDirectory* HelloWorldChainTest::dir_ = nullptr;
+ProcessResult* HelloWorldChainTest::run_ = nullptr;
+
+engine::Image decodePng(const std::string& path) {
+  const std::string png = readTextFile(path);
+  engine::Image image;
+  std::string error;
+  EXPECT_TRUE(engine::decodeImage(reinterpret_cast<const uint8_t*>(png.data()), png.size(), image, error))
+      << path << ": " << error;
+  return image;
+}
+
+double meanDifference(const engine::Image& a, const engine::Image& b) {
+  if (a.width != b.width || a.height != b.height || a.width == 0) return 0;
+  double total = 0;
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      for (int c = 0; c < 3; ++c) total += std::abs(int(a.pixel(x, y)[c]) - int(b.pixel(x, y)[c]));
+    }
+  }
+  return total / (a.width * a.height * 3.0);
+}
+
+TEST_F(HelloWorldChainTest, EveryStepLeavesAShotThatDiffersFromTheStepBefore) {
+  engine::Image previous;
+  for (const char* name : kShots) {
+    SCOPED_TRACE(name);
+    const engine::Image shot = decodePng(dir_->file(name));
+    EXPECT_EQ(shot.width, 320);
+    EXPECT_EQ(shot.height, 480);
+    if (previous.width) {
+      EXPECT_GT(meanDifference(previous, shot), 0.5);
+    }
+    previous = shot;
+  }
+}
+
+TEST_F(HelloWorldChainTest, TheDryerGivenBackEarlyWaitsInTheCommonSlot) {
+  const JsonValue given = dump("hw-07a-dryer-given-back.json");
+  expectAt(only(given, "Dryer_btn.png"), 384, 60);
+  expectAt(only(given, "Dryer.png"), -300, -300);
+  EXPECT_FALSE(playing(given, "Dryer.mp3"));
+}
+
+TEST_F(HelloWorldChainTest, TheDrillGivenBackEarlyLeavesTheSpotItDrilled) {
+  const JsonValue given = dump("hw-08a-drill-given-back.json");
+  expectAt(only(given, "Drill_btn.png"), 384, 60);
+  const JsonValue& spot = only(given, "Drilled-effect-on-Dent.png");
+  EXPECT_GT(spot["scaleX"].number, 0);
+  expectAt(spot, 371, 311);
+  EXPECT_FALSE(playing(given, "Drill.m4a"));
+}
+
+TEST_F(HelloWorldChainTest, EndsWithAllEightToolsFinished) {
+  const JsonValue end = dump("hw-09-all-done.json");
+  EXPECT_EQ(end["scene"].string, "HelloWorld");
+  {
+    SCOPED_TRACE("lamp: switched on, sent off when the injection was done");
+    const JsonValue& lamp = only(end, "light_on.png");
+    expectAt(lamp, -300, -300);
+    EXPECT_EQ(lamp["opacity"].number, 0);
+  }
+  {
+    SCOPED_TRACE("skin wrapper: applied, sent off with the lamp; the top skin wrapped");
+    expectAt(only(end, "Tongue_Wrapper.png"), -300, -300);
+    EXPECT_TRUE(only(end, "Top_Skin_Wrappin_7.png")["visible"].boolean);
+  }
+  {
+    SCOPED_TRACE("tongue presser: applied and gone");
+    expectAt(only(end, "Tongue_Press.png"), -200, -200);
+  }
+  {
+    SCOPED_TRACE("injection: inserted and emptied");
+    for (const char* part : {"Injection_1.png", "Injection_2.png", "Injection_3.png", "Injection_4.png"}) {
+      EXPECT_EQ(only(end, part)["opacity"].number, 0) << part;
+    }
+    expectAt(only(end, "Injection_btn.png"), -351, -265);
+  }
+  {
+    SCOPED_TRACE("scanner: placed, gone down when the drill was done");
+    for (const char* part : {"1_scanner.png", "2_scanner.png", "3_scanner.png"}) expectAt(only(end, part), 384, -1000);
+  }
+  {
+    SCOPED_TRACE("braces: fitted, then cleared away with the tooth close-up");
+    const JsonValue& button = only(end, "Braces_Fitter_btn.png");
+    EXPECT_FALSE(button["visible"].boolean);
+    expectAt(button, -300, -300);
+    for (const char* part : {"1_Braces_Frontside.png", "3_Braces_backside.png", "2_Dent.png"}) {
+      expectAt(only(end, part), 5000, 5000);
+    }
+  }
+  {
+    SCOPED_TRACE("dryer: done and sent off");
+    const JsonValue& dryer = only(end, "Dryer.png");
+    expectAt(dryer, -300, -300);
+    EXPECT_EQ(dryer["scaleX"].number, 0);
+  }
+  {
+    SCOPED_TRACE("drill: done and sent off");
+    std::vector<const JsonValue*> drill = withTexture(end, "Drill.png");
+    for (const JsonValue* frame : withTexture(end, "Drill2.png")) drill.push_back(frame);
+    ASSERT_EQ(drill.size(), 1u);
+    expectAt(*drill.front(), -300, -300);
+    EXPECT_EQ((*drill.front())["scaleX"].number, 0);
+    expectAt(only(end, "Drilled-effect-on-Dent.png"), 5000, 5000);
+  }
+  // Five tools ended with a burst; each burst stays, hidden. The dryer's air stream is gone.
+  int bursts = 0;
+  for (const JsonValue& child : layer(end)["children"].array) {
+    if (child["type"].string != "ParticleSystem") continue;
+    ++bursts;
+    EXPECT_FALSE(child["visible"].boolean);
+  }
+  EXPECT_EQ(bursts, 5);
+  // The tools' sounds in order, and no looping one left playing.
+  const std::vector<std::string> files = started(end);
+  size_t next = 0;
+  for (const char* sound : {"Light Switch.m4a", "ouch_soundspeed.mp3", "injection.m4a", "Scanner.m4a", "Dryer.mp3",
+                            "Dryer.mp3", "Drill.m4a", "Drill.m4a"}) {
+    while (next < files.size() && files[next] != sound) ++next;
+    EXPECT_LT(next, files.size()) << sound << " in order";
+    ++next;
+  }
+  EXPECT_FALSE(playing(end, "Dryer.mp3"));
+  EXPECT_FALSE(playing(end, "Drill.m4a"));
+  double lastDrill = 0;
+  for (const JsonValue& effect : end["state"]["effects"]["started"].array) {
+    if (effect["file"].string == "Drill.m4a") lastDrill = effect["id"].number;
+  }
+  EXPECT_EQ(end["state"]["drillsound"].number, lastDrill);
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#include "game/phases/HelloWorldFixture.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/GameGlobals.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "kit/VynButton.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kSlot{384, 60};
+
+// The number in a picture name after `word`, e.g. 5 for "Char3_Eyebrow5_L.png" and "Eyebrow".
+int numberAfter(const std::string& name, const std::string& word) {
+  const size_t at = name.find(word);
+  if (at == std::string::npos) return -1;
+  return std::atoi(name.c_str() + at + word.size());
+}
+
+bool near(float a, float b) { return std::fabs(a - b) < 0.01f; }
+
+}  // namespace
+
+void HelloWorldFixture::SetUp() {
+  GameHarness::SetUp();
+  launch();
+  engine::seedRandom(20240611);
+}
+
+void HelloWorldFixture::TearDown() {
+  engine::unseedRandom();
+  GameHarness::TearDown();
+}
+
+HelloWorld* HelloWorldFixture::start(int patient) {
+  char_selected = patient;
+  engine::Director::shared().replaceScene(HelloWorld::scene());
+  frames(1);
+  hello = layerAs<HelloWorld>();
+  EXPECT_NE(hello, nullptr);
+  wait(0.6);  // the lamp's button slides into the panel
+  return hello;
+}
+
+void HelloWorldFixture::down(Vec2 r) { touchDown(pt(r)); }
+void HelloWorldFixture::move(Vec2 r) { touchMove(pt(r)); }
+void HelloWorldFixture::up(Vec2 r) { touchUp(pt(r)); }
+void HelloWorldFixture::downAt(Vec2 point) { touchDown(point); }
+void HelloWorldFixture::moveAt(Vec2 point) { touchMove(point); }
+void HelloWorldFixture::upAt(Vec2 point) { touchUp(point); }
+
+void HelloWorldFixture::slide(Vec2 from, Vec2 to, int steps) {
+  for (int i = 1; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / steps;
+    frames(1);
+    move(from + (to - from) * t);
+  }
+}
+
+int HelloWorldFixture::slideUntil(Vec2 from, Vec2 to, int steps, const std::function<bool()>& done) {
+  for (int i = 1; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / steps;
+    frames(1);
+    move(from + (to - from) * t);
+    if (done()) return i;
+  }
+  return steps;
+}
+
+void HelloWorldFixture::drag(Vec2 from, Vec2 to, int steps) {
+  down(from);
+  slide(from, to, steps);
+  frames(1);
+  up(to);
+}
+
+void HelloWorldFixture::doubleTap(Vec2 r) {
+  tap(pt(r));
+  frames(6);
+  tap(pt(r));
+  wait(0.3);  // the double-tap wait is over
+}
+
+// --- the chain ------------------------------------------------------------------------------
+
+void HelloWorldFixture::placeLamp() {
+  drag(kSlot, {605, 445}, 20);
+  wait(0.7);  // the blink and the normal face after it
+}
+
+void HelloWorldFixture::finishLamp() {
+  placeLamp();
+  tap(pt(530, 350));
+  wait(2.1);  // the happy face returns to normal; the skin wrapper has landed
+}
+
+void HelloWorldFixture::finishSkinWrapper() {
+  drag(kSlot, {255, 330}, 20);
+  wait(1.1);
+}
+
+void HelloWorldFixture::finishTonguePresser() {
+  drag(kSlot, {255, 315}, 20);
+  wait(2.6);  // the presser leaves after 2 s and the injection lands
+}
+
+void HelloWorldFixture::insertInjection() {
+  drag(kSlot, {535, 505}, 20);
+  frames(1);
+}
+
+Vec2 HelloWorldFixture::onPlunger() const {
+  const engine::Rect box = hello->injectionplunger->boundingBox();
+  return Vec2(box.midX(), box.midY());
+}
+
+void HelloWorldFixture::pushPlunger() {
+  const Vec2 from = hello->touchpoint;
+  frames(1);
+  moveAt(from + Vec2(-2, -2.6f));
+}
+
+int HelloWorldFixture::pushesToEmpty() {
+  float fluid = layout::refScaleY(1);
+  int pushes = 1;  // the push that finds the syringe empty
+  while (fluid > 0) {
+    fluid = layout::refScaleY(fluid - 0.01f);
+    ++pushes;
+  }
+  return pushes;
+}
+
+int HelloWorldFixture::movesToPass(float step, float mark) {
+  float progress = 0;
+  int moves = 0;
+  while (!(progress > mark)) {
+    progress += step;
+    ++moves;
+  }
+  return moves;
+}
+
+void HelloWorldFixture::finishInjection() {
+  insertInjection();
+  downAt(onPlunger());
+  for (int i = 0; i < pushesToEmpty(); ++i) pushPlunger();
+  frames(1);
+  upAt(hello->touchpoint);
+  wait(1.1);  // the scanner's button slides in for a second
+}
+
+void HelloWorldFixture::finishScanner() {
+  drag({384, 90}, {384, 600}, 30);
+  wait(1.1);
+}
+
+void HelloWorldFixture::finishBraces() {
+  drag(kSlot, {384, 325}, 20);
+  wait(1.1);
+}
+
+void HelloWorldFixture::finishDryer() {
+  down({400, 60});
+  frames(1);
+  move({470, 380});
+  for (int i = 0; i < movesToPass(0.005f, 0.5f) + 1 && hello->dryerstate != 3; ++i) {
+    frames(1);
+    move({470.0f + (i % 2), 380});
+  }
+  frames(1);
+  up({470, 380});
+  wait(0.6);
+}
+
+void HelloWorldFixture::finishDrill() {
+  down(kSlot);
+  frames(1);
+  move({371, 311});
+  for (int i = 0; i < movesToPass(0.01f, 1.0f) + 1 && hello->drillstate != 3; ++i) {
+    frames(1);
+    move({371.0f + (i % 2), 311});
+  }
+  frames(1);
+  up({371, 311});
+  wait(0.3);
+}
+
+void HelloWorldFixture::playUntil(Tool next) {
+  using Step = void (HelloWorldFixture::*)();
+  const Step steps[] = {&HelloWorldFixture::finishLamp,       &HelloWorldFixture::finishSkinWrapper,
+                        &HelloWorldFixture::finishTonguePresser, &HelloWorldFixture::finishInjection,
+                        &HelloWorldFixture::finishScanner,    &HelloWorldFixture::finishBraces,
+                        &HelloWorldFixture::finishDryer,      &HelloWorldFixture::finishDrill};
+  for (int i = 0; i < static_cast<int>(next); ++i) (this->*steps[i])();
+}
+
+// --- what the scene shows -------------------------------------------------------------------
+
+std::string HelloWorldFixture::face() const {
+  if (hello->normalface == 1) return "normal";
+  const int left = numberAfter(hello->lefteyebrow->textureName(), "Eyebrow");
+  const int right = numberAfter(hello->righteyebrow->textureName(), "Eyebrow");
+  const int lid = numberAfter(hello->lefteyelid->textureName(), "EyeClose");
+  if (left == 6 && right == 6) return "tired";
+  if (left == 5 && right == 1) return "confused";
+  if (left == 5 && right == 3) return "leftEyeClose";
+  if (left == 3 && right == 5) return "rightEyeClose";
+  if (left == 3 && right == 3) return near(hello->righteyebrow->position().x, layout::refX(515)) ? "weired" : "hit";
+  if (left == 5 && right == 5) {
+    if (near(hello->nose->position().y, layout::refY(560))) return "happy";
+    if (hello->lefteyelid->numberOfRunningActions() > 0) return "blinkingEye";
+    if (lid == 6) return "sad";
+  }
+  return "unknown (eyebrows " + std::to_string(left) + "/" + std::to_string(right) + ", eyelid " +
+         std::to_string(lid) + ")";
+}
+
+bool HelloWorldFixture::frameHidden() const {
+  return hello->nextmenu->position() == pt(1500, 860) && hello->settingimage->position() == pt(-300, -300);
+}
+
+std::vector<std::string> HelloWorldFixture::effectsSince(size_t mark) const {
+  std::vector<std::string> files = effectFiles();
+  return std::vector<std::string>(files.begin() + static_cast<long>(std::min(mark, files.size())), files.end());
+}
+
+bool HelloWorldFixture::effectPlaying(const std::string& file) const {
+  const engine::AudioEngine& audio = engine::AudioEngine::shared();
+  for (const auto& effect : audio.startedEffects()) {
+    if (effect.file == file && audio.isEffectPlaying(effect.id)) return true;
+  }
+  return false;
+}
