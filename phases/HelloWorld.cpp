@@ -1,9 +1,7 @@
 #include "phases/HelloWorld.h"
 
-#include "engine/input/Touch.h"
-#include "phases/PhaseSceneTable.h"
-
-HelloWorld::HelloWorld() : PhaseScene(phase_frames::helloWorld()) {}
+#include "kit/VynNavigation.h"
+#include "screens/HomeScreen.h"
 
 engine::Scene* HelloWorld::scene() {
   engine::Scene* scene = engine::Scene::create();
@@ -16,14 +14,8 @@ HelloWorld* HelloWorld::create() { return engine::createAutoreleased<HelloWorld>
 bool HelloWorld::init() {
   if (!XTLayer::init()) return false;
   setKeypadEnabled(true);
-  functioninterfacebutton();
-  setTouchEnabled(true);
-  checksound();
   return true;
 }
 
-void HelloWorld::xtTouchesBegan(const engine::TouchSet& touches, engine::Ref*) {
-  if (touches.empty()) return;
-  touchpoint = touches.front()->location();
-  functionsettingtouch(touchpoint);
-}
+// The back key leads home from every scene but the title screen.
+void HelloWorld::keyBackClicked() { VynNavigation::presentView(HomeScreen::scene()); }
