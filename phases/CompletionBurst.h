@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "phases/PhaseScale.h"
 
@@ -11,5 +12,5 @@ class CompletionBurst {
 
   // Adds a new burst to `layer` at `point` (the layer's points) with the given scale and z-order.
   // It hides after `wait` seconds but stays in the layer: every burst is a new node.
-  static engine::Node* add(engine::Node* layer, engine::Vec2 point, const PhaseScale& scale, int z, float wait);
+  static engine::ParticleSystem* add(engine::Node* layer, engine::Vec2 point, const PhaseScale& scale, int z, float wait);
 };

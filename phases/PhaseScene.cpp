@@ -313,7 +313,7 @@ void PhaseScene<Base>::functioncreateparticals(float) {
 }
 
 template <class Base>
-engine::Node* PhaseScene<Base>::completionburst(engine::Vec2 point, float wait) {
+engine::ParticleSystem* PhaseScene<Base>::completionburst(engine::Vec2 point, float wait) {
   return CompletionBurst::add(this, point, settings_.burst.scale, settings_.burst.z, wait);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Layer.h"
 #include "gestures/XTLayer.h"
 #include "phases/PhaseSceneSettings.h"
@@ -66,7 +67,7 @@ class PhaseScene : public Base {
   // The completion burst at the scene's burst position (a timer callback too).
   void functioncreateparticals(float dt = 0);
   // The completion burst at `point` (the layer's points), hidden after `wait` seconds.
-  engine::Node* completionburst(engine::Vec2 point, float wait);
+  engine::ParticleSystem* completionburst(engine::Vec2 point, float wait);
 
   VynImage* settingimage = nullptr;
   bool settingopen = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/phases/PhaseFrameFixture.h"
 #include "kit/VynButton.h"
 #include "kit/VynButtonImage.h"
@@ -115,8 +116,14 @@ TEST_P(PhaseEffectsTest, CompletionBurstShowsForItsWaitAndStaysInTheLayerHidden)
       expectScale(burst, expected().burstScale);
       EXPECT_EQ(burst->zOrder(), expected().burstZ);
       EXPECT_TRUE(burst->isVisible());
+      auto* system = dynamic_cast<engine::ParticleSystem*>(burst);
+      ASSERT_NE(system, nullptr);
+      EXPECT_EQ(system->plistFile(), "Parttical_complete.plist");
+      EXPECT_TRUE(system->isActive());
     }
-    const int showFrames = static_cast<int>(expected().burstWait * 60 + 0.5);
+    frames(5);
+    for (engine::Node* burst : bursts) EXPECT_GT(static_cast<engine::ParticleSystem*>(burst)->particleCount(), 0u);
+    const int showFrames = static_cast<int>(expected().burstWait * 60 + 0.5) - 5;
     frames(showFrames);
     for (engine::Node* burst : bursts) EXPECT_TRUE(burst->isVisible());
     frames(1);

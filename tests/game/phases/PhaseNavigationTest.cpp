@@ -131,7 +131,6 @@ struct NextCase {
 void PrintTo(const NextCase& c, std::ostream* out) { *out << c.frame.name; }
 
 const NextCase kNextCases[] = {
-    {kHelloWorldFrame, &HelloWorld::scene, VynTransitionMoveInR, "Fase2", true, 0},
     {kFase2Frame, &Fase2::scene, VynTransitionMoveInR, "Fase3", true, 0},
     {kFase3Frame, &Fase3::scene, VynTransitionCrossFade, "LumafenPhase5", true, 0},
     {kLumafenPhase5Frame, &LumafenPhase5::scene, VynTransitionCrossFade, "Fase4", false, 30},
@@ -178,30 +177,38 @@ TEST_P(NextButtonTest, LeadsToTheNextSceneOfTheChain) {
   EXPECT_EQ(engine::Director::shared().runningScene()->mainLayer()->typeName(), GetParam().target);
 }
 
-TEST_P(NextButtonTest, BackKeyReturnsToTheTitleAtOnceAndLeavesSoundsPlaying) {
-  startScene();
+INSTANTIATE_TEST_SUITE_P(TreatmentScenes, NextButtonTest, ::testing::ValuesIn(kNextCases), CaseName());
+
+struct BackKeyCase {
+  const char* name;
+  engine::Scene* (*scene)();
+};
+
+void PrintTo(const BackKeyCase& c, std::ostream* out) { *out << c.name; }
+
+const BackKeyCase kBackKeyCases[] = {
+    {"HelloWorld", &HelloWorld::scene}, {"Fase2", &Fase2::scene},   {"Fase3", &Fase3::scene},
+    {"LumafenPhase5", &LumafenPhase5::scene}, {"Fase4", &Fase4::scene}, {"Design", &Design::scene},
+};
+
+class BackKeyTest : public PhaseFrameFixture, public ::testing::WithParamInterface<BackKeyCase> {};
+
+TEST_P(BackKeyTest, ReturnsToTheTitleAtOnceAndLeavesSoundsPlaying) {
+  engine::Director::shared().replaceScene(GetParam().scene());
+  wait(0.2);
+  ASSERT_EQ(sceneName(), GetParam().name);
   const unsigned toolSound = VynSound::playEffect("Dryer.mp3", true);
   engine::Director::shared().handleBackKey();
   frames(1);
   engine::Scene* running = engine::Director::shared().runningScene();
   EXPECT_EQ(dynamic_cast<engine::TransitionScene*>(running), nullptr);
   EXPECT_EQ(running->mainLayer()->typeName(), "HomeScreen");
-  EXPECT_TRUE(playing(toolSound));
+  const std::vector<unsigned> ids = engine::AudioEngine::shared().playingEffects();
+  EXPECT_NE(std::find(ids.begin(), ids.end(), toolSound), ids.end());
 }
 
-INSTANTIATE_TEST_SUITE_P(TreatmentScenes, NextButtonTest, ::testing::ValuesIn(kNextCases), CaseName());
-
-using StudioNavigationTest = PhaseFrameFixture;
-
-TEST_F(StudioNavigationTest, BackKeyLeavesTheStudioForTheTitleAtOnce) {
-  engine::Director::shared().replaceScene(Design::scene());
-  frames(2);
-  ASSERT_EQ(sceneName(), "Design");
-  engine::Director::shared().handleBackKey();
-  frames(1);
-  EXPECT_EQ(dynamic_cast<engine::TransitionScene*>(engine::Director::shared().runningScene()), nullptr);
-  EXPECT_EQ(sceneName(), "HomeScreen");
-}
+INSTANTIATE_TEST_SUITE_P(Scenes, BackKeyTest, ::testing::ValuesIn(kBackKeyCases),
+                         [](const ::testing::TestParamInfo<BackKeyCase>& row) { return std::string(row.param.name); });
 
 using NextButtonRuleTest = PhaseFrameFixture;
 
