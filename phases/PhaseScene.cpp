@@ -53,8 +53,8 @@ void applyVolumes(Volumes volumes) {
 template <class Base>
 void PhaseScene<Base>::functioninterfacebutton() {
   if (settings_.hasSettingsPanel) {
-    settingimage = VynImage::imageAdd(this, "setting_off.png", refPoint(kGearPosition.x, kGearPosition.y).x,
-                                      refPoint(kGearPosition.x, kGearPosition.y).y);
+    settingimage = VynImage::imageAdd(this, "setting_off.png");
+    placeAt(settingimage, kGearPosition);
     settingimage->applyScale(layout::refScale(1));
     this->reorderChild(settingimage, settings_.gearZ);
     homemenu = addButton(homeitem, "home.png", &PhaseScene::functionlevel, settings_.homeStart);
