@@ -45,7 +45,6 @@ const EffectCase kEffectCases[] = {
 class PhaseEffectsTest : public PhaseFrameFixture, public ::testing::WithParamInterface<EffectCase> {
  protected:
   const EffectCase& expected() const { return GetParam(); }
-  static std::vector<engine::Node*> childrenOf(engine::Node* layer) { return layer->children(); }
 };
 
 TEST_P(PhaseEffectsTest, PressEffectSquashesShakesStretchesAndSettlesAtAxisScaleOne) {

@@ -124,7 +124,7 @@ struct NextCase {
   engine::Scene* (*scene)();
   int transition;
   const char* target;
-  bool stopsEffects;
+  bool stopsEffects;  // and gives the item the press effect
   int framesBeforeChange;  // frames between the press and the scene change being asked for
 };
 
@@ -152,7 +152,7 @@ class NextButtonTest : public PhaseFrameFixture, public ::testing::WithParamInte
 
 TEST_P(NextButtonTest, LeadsToTheNextSceneOfTheChain) {
   startScene();
-  auto* layer = dynamic_cast<engine::Node*>(mainLayer());
+  engine::Node* layer = mainLayer();
   ASSERT_NE(layer, nullptr);
   // Each scene is one of the two frame kinds; both name the button the same.
   VynButtonImage* next = nullptr;
@@ -165,6 +165,7 @@ TEST_P(NextButtonTest, LeadsToTheNextSceneOfTheChain) {
   press(next);
   EXPECT_EQ(effectFiles().back(), "Object Select.m4a");
   EXPECT_EQ(playing(toolSound), !GetParam().stopsEffects);
+  EXPECT_EQ(next->numberOfRunningActions(), GetParam().stopsEffects ? 1u : 0u);
   if (GetParam().framesBeforeChange > 0) {
     frames(GetParam().framesBeforeChange - 1);
     EXPECT_EQ(sceneName(), GetParam().frame.name);
