@@ -21,8 +21,7 @@ void GridBase::draw(Renderer& renderer, const std::function<void(Renderer&)>& dr
   WindowMesh mesh(area_);
   buildMesh(mesh);
   if (mesh.empty()) return;
-  const Texture2D* picture =
-      picture_.capture(renderer, area_, OffscreenPicture::pixelsPerPointOf(renderer), drawNode);
+  const Texture2D* picture = picture_.capture(renderer, area_, OffscreenPicture::pixelsPerPointOf(renderer), drawNode);
   renderer.drawTriangles(picture, mesh.vertices().data(), mesh.vertices().size(), AffineTransform::identity(),
                          BlendFunc::premultiplied());
 }

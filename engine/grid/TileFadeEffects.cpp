@@ -53,8 +53,8 @@ TurnOffTiles* TurnOffTiles::create(float duration, Size gridSize) {
 }
 
 void TurnOffTiles::gridStarted() {
-  offRank_ = ranksOf(randomOrder(static_cast<size_t>(cols()) * static_cast<size_t>(rows()),
-                                 [] { return engine::random(); }));
+  offRank_ =
+      ranksOf(randomOrder(static_cast<size_t>(cols()) * static_cast<size_t>(rows()), [] { return engine::random(); }));
 }
 
 void TurnOffTiles::updateGrid(float t) {

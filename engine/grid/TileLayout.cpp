@@ -13,7 +13,8 @@ TileLayout::TileLayout(Size area, int columns, int rowCount)
 
 TileLayout TileLayout::withTileEdge(Size area, float edge) {
   if (!(edge > 0)) return TileLayout(area, 1, 1);
-  return TileLayout(area, static_cast<int>(std::lround(area.width / edge)), static_cast<int>(std::lround(area.height / edge)));
+  return TileLayout(area, static_cast<int>(std::lround(area.width / edge)),
+                    static_cast<int>(std::lround(area.height / edge)));
 }
 
 }  // namespace engine

@@ -21,7 +21,9 @@ struct TileLayout {
 
   size_t count() const { return static_cast<size_t>(cols) * static_cast<size_t>(rows); }
   // Tiles are numbered row by row from the bottom.
-  size_t index(int col, int row) const { return static_cast<size_t>(row) * static_cast<size_t>(cols) + static_cast<size_t>(col); }
+  size_t index(int col, int row) const {
+    return static_cast<size_t>(row) * static_cast<size_t>(cols) + static_cast<size_t>(col);
+  }
   Rect tile(int col, int row) const { return Rect(col * tileW, row * tileH, tileW, tileH); }
   // A tile's place along the grid, 0 at the first column or row and 1 at the last.
   float u(int col) const { return cols > 1 ? col / static_cast<float>(cols - 1) : 0; }

@@ -23,7 +23,9 @@ template <class Move>
 void moveTiles(TiledGrid3D* tiles, Move move) {
   if (!tiles) return;
   for (int row = 0; row < tiles->rows(); ++row) {
-    for (int col = 0; col < tiles->cols(); ++col) tiles->setTile(col, row, move(col, row, tiles->originalTile(col, row)));
+    for (int col = 0; col < tiles->cols(); ++col) {
+      tiles->setTile(col, row, move(col, row, tiles->originalTile(col, row)));
+    }
   }
 }
 

@@ -44,7 +44,9 @@ size_t TiledGrid3D::indexOf(int col, int row) const {
   return static_cast<size_t>(row) * static_cast<size_t>(cols()) + static_cast<size_t>(col);
 }
 
-TileQuad TiledGrid3D::tile(int col, int row) const { return contains(col, row) ? tiles_[indexOf(col, row)] : TileQuad{}; }
+TileQuad TiledGrid3D::tile(int col, int row) const {
+  return contains(col, row) ? tiles_[indexOf(col, row)] : TileQuad{};
+}
 
 TileQuad TiledGrid3D::originalTile(int col, int row) const {
   if (!contains(col, row)) return TileQuad{};

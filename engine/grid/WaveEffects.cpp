@@ -23,7 +23,9 @@ template <class Move>
 void moveCorners(Grid3D* grid, Move move) {
   if (!grid) return;
   for (int row = 0; row <= grid->rows(); ++row) {
-    for (int col = 0; col <= grid->cols(); ++col) grid->setVertex(col, row, move(col, row, grid->originalVertex(col, row)));
+    for (int col = 0; col <= grid->cols(); ++col) {
+      grid->setVertex(col, row, move(col, row, grid->originalVertex(col, row)));
+    }
   }
 }
 

@@ -34,8 +34,8 @@ float OffscreenPicture::pixelsPerPointOf(Renderer& renderer) {
 
 Texture2D* OffscreenPicture::capture(Renderer& renderer, Size points, float pixelsPerPoint,
                                      const std::function<void(Renderer&)>& draw) {
-  const float scale = std::isfinite(pixelsPerPoint) ? std::clamp(pixelsPerPoint, kMinPixelsPerPoint, kMaxPixelsPerPoint)
-                                                    : 1.0f;
+  const float scale =
+      std::isfinite(pixelsPerPoint) ? std::clamp(pixelsPerPoint, kMinPixelsPerPoint, kMaxPixelsPerPoint) : 1.0f;
   const int width = pixelCount(points.width, scale);
   const int height = pixelCount(points.height, scale);
   if (!texture_) {

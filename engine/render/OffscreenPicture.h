@@ -22,8 +22,7 @@ class OffscreenPicture {
 
   // Clears the picture, lets `draw` draw into it (point (0, 0) is its lower-left corner) and
   // returns it. Texture coordinates (x / width, 1 - y / height) show point (x, y).
-  Texture2D* capture(Renderer& renderer, Size points, float pixelsPerPoint,
-                     const std::function<void(Renderer&)>& draw);
+  Texture2D* capture(Renderer& renderer, Size points, float pixelsPerPoint, const std::function<void(Renderer&)>& draw);
 
   // The pixel density of a renderer's current target (how many pixels one point covers),
   // bounded so that offscreen pictures stay a sensible size.

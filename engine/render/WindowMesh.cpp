@@ -79,7 +79,8 @@ void WindowMesh::addWarpedGrid(int cols, int rows, const std::vector<WarpedPoint
   auto index = [cols](int col, int row) { return row * (cols + 1) + col; };
   auto depthOf = [&warped](int a, int b, int c) {
     return (warped[static_cast<size_t>(a)].depth + warped[static_cast<size_t>(b)].depth +
-            warped[static_cast<size_t>(c)].depth) / 3.0f;
+            warped[static_cast<size_t>(c)].depth) /
+           3.0f;
   };
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {

@@ -103,7 +103,9 @@ std::vector<Vec2> ProgressTimer::shownTriangles() const {
   const Vec2 centre(midpoint_.x * size.width, midpoint_.y * size.height);
   const std::vector<Vec2> outline =
       reverse_ ? sectorOutline(whole, centre, 360 - sweep, 360) : sectorOutline(whole, centre, 0, sweep);
-  for (size_t i = 0; i + 1 < outline.size(); ++i) triangles.insert(triangles.end(), {centre, outline[i], outline[i + 1]});
+  for (size_t i = 0; i + 1 < outline.size(); ++i) {
+    triangles.insert(triangles.end(), {centre, outline[i], outline[i + 1]});
+  }
   return triangles;
 }
 

@@ -68,14 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"Waves3D", [] { return engine::Waves3D::create(1, Size(16, 24), 2, 40); }, false},
         KindCase{"FlipX3D", [] { return engine::FlipX3D::create(1); }, false},
         KindCase{"FlipY3D", [] { return engine::FlipY3D::create(1); }, false},
-        KindCase{"Ripple3D",
-                 [] { return engine::Ripple3D::create(1, Size(32, 48), Vec2(160, 240), 200, 2, 160); }, false},
+        KindCase{"Ripple3D", [] { return engine::Ripple3D::create(1, Size(32, 48), Vec2(160, 240), 200, 2, 160); },
+                 false},
         KindCase{"Liquid", [] { return engine::Liquid::create(1, Size(16, 24), 2, 15); }, false},
         KindCase{"Waves", [] { return engine::Waves::create(1, Size(16, 24), 2, 15, true, true); }, false},
         KindCase{"Twirl", [] { return engine::Twirl::create(1, Size(16, 24), Vec2(160, 240), 1, 1.5f); }, false},
         KindCase{"ShakyTiles3D", [] { return engine::ShakyTiles3D::create(1, Size(16, 24), 5, false); }, false},
-        KindCase{"ShatteredTiles3D", [] { return engine::ShatteredTiles3D::create(1, Size(16, 24), 5, true); },
-                 false},
+        KindCase{"ShatteredTiles3D", [] { return engine::ShatteredTiles3D::create(1, Size(16, 24), 5, true); }, false},
         KindCase{"ShuffleTiles", [] { return engine::ShuffleTiles::create(1, Size(8, 12), 3); }, false},
         KindCase{"FadeOutTRTiles", [] { return engine::FadeOutTRTiles::create(1, Size(16, 24)); }, true},
         KindCase{"FadeOutBLTiles", [] { return engine::FadeOutBLTiles::create(1, Size(16, 24)); }, true},
@@ -201,15 +200,14 @@ TEST_P(GridTileSweeps, RemoveTilesInTheOrderOfTheirSweep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sweeps, GridTileSweeps,
-    ::testing::Values(
-        SweepCase{"TowardsTopRight", [] { return engine::FadeOutTRTiles::create(1, Size(8, 12)); },
-                  [](int col, int row) { return col / 7.0f + row / 11.0f; }},
-        SweepCase{"TowardsBottomLeft", [] { return engine::FadeOutBLTiles::create(1, Size(8, 12)); },
-                  [](int col, int row) { return -(col / 7.0f + row / 11.0f); }},
-        SweepCase{"Upwards", [] { return engine::FadeOutUpTiles::create(1, Size(8, 12)); },
-                  [](int, int row) { return static_cast<float>(row); }},
-        SweepCase{"Downwards", [] { return engine::FadeOutDownTiles::create(1, Size(8, 12)); },
-                  [](int, int row) { return static_cast<float>(-row); }}),
+    ::testing::Values(SweepCase{"TowardsTopRight", [] { return engine::FadeOutTRTiles::create(1, Size(8, 12)); },
+                                [](int col, int row) { return col / 7.0f + row / 11.0f; }},
+                      SweepCase{"TowardsBottomLeft", [] { return engine::FadeOutBLTiles::create(1, Size(8, 12)); },
+                                [](int col, int row) { return -(col / 7.0f + row / 11.0f); }},
+                      SweepCase{"Upwards", [] { return engine::FadeOutUpTiles::create(1, Size(8, 12)); },
+                                [](int, int row) { return static_cast<float>(row); }},
+                      SweepCase{"Downwards", [] { return engine::FadeOutDownTiles::create(1, Size(8, 12)); },
+                                [](int, int row) { return static_cast<float>(-row); }}),
     engine::testing::caseName<SweepCase>);
 
 // --- flips --------------------------------------------------------------------------------
@@ -248,9 +246,8 @@ TEST_P(GridFlips, SqueezeThePictureToEdgeOnAndShowItsBack) {
   constexpr Rgb kRed{255, 0, 0}, kBlue{0, 0, 255};
   const bool vertical = c.vertical;
   // Red on the low side (left, or bottom), blue on the high side.
-  engine::Sprite* sprite = addPicture([vertical, kRed, kBlue](int x, int y) {
-    return (vertical ? y < 240 : x < 160) ? kRed : kBlue;
-  });
+  engine::Sprite* sprite =
+      addPicture([vertical, kRed, kBlue](int x, int y) { return (vertical ? y < 240 : x < 160) ? kRed : kBlue; });
   const float full = vertical ? kWinH : kWinW;
   sprite->runAction(c.make());
 
@@ -473,7 +470,8 @@ TEST_F(GridMovingTiles, ShuffledTilesArriveAtTheirSeedsPlaces) {
   for (size_t i = 0; i < 96; ++i) {
     const int col = static_cast<int>(i % 8), row = static_cast<int>(i / 8);
     const engine::Vec3 from = tiles->originalTile(col, row).lowerLeft;
-    const engine::Vec3 to = tiles->originalTile(static_cast<int>(places[i] % 8), static_cast<int>(places[i] / 8)).lowerLeft;
+    const engine::Vec3 to =
+        tiles->originalTile(static_cast<int>(places[i] % 8), static_cast<int>(places[i] / 8)).lowerLeft;
     const engine::Vec3 at = tiles->tile(col, row).lowerLeft;
     EXPECT_NEAR(at.x, (from.x + to.x) / 2, 0.01f);
     EXPECT_NEAR(at.y, (from.y + to.y) / 2, 0.01f);
@@ -517,18 +515,19 @@ TEST_P(GridSplits, AlternateStripsSlideOutInOppositeDirections) {
   EXPECT_NEAR(litPixels(image), kPixW * kPixH * 0.75f, kPixW * kPixH * 0.01f) << "a quarter slid out of the window";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Strips, GridSplits,
-    ::testing::Values(
-        // Four rows of 120 points: the bottom one goes left, the next one right, ...
-        SplitCase{"Rows", [] { return engine::SplitRows::create(1, 4); },
-                  {Vec2(300, 60), Vec2(10, 180), Vec2(300, 300), Vec2(10, 420)},
-                  {Vec2(10, 60), Vec2(300, 180), Vec2(10, 300), Vec2(300, 420)}},
-        // Four columns of 80 points: the left one goes up, the next one down, ...
-        SplitCase{"Columns", [] { return engine::SplitCols::create(1, 4); },
-                  {Vec2(40, 60), Vec2(120, 420), Vec2(200, 60), Vec2(280, 420)},
-                  {Vec2(40, 420), Vec2(120, 60), Vec2(200, 420), Vec2(280, 60)}}),
-    engine::testing::caseName<SplitCase>);
+INSTANTIATE_TEST_SUITE_P(Strips, GridSplits,
+                         ::testing::Values(
+                             // Four rows of 120 points: the bottom one goes left, the next one right, ...
+                             SplitCase{"Rows",
+                                       [] { return engine::SplitRows::create(1, 4); },
+                                       {Vec2(300, 60), Vec2(10, 180), Vec2(300, 300), Vec2(10, 420)},
+                                       {Vec2(10, 60), Vec2(300, 180), Vec2(10, 300), Vec2(300, 420)}},
+                             // Four columns of 80 points: the left one goes up, the next one down, ...
+                             SplitCase{"Columns",
+                                       [] { return engine::SplitCols::create(1, 4); },
+                                       {Vec2(40, 60), Vec2(120, 420), Vec2(200, 60), Vec2(280, 420)},
+                                       {Vec2(40, 420), Vec2(120, 60), Vec2(200, 420), Vec2(280, 60)}}),
+                         engine::testing::caseName<SplitCase>);
 
 // --- lifecycle ----------------------------------------------------------------------------
 

@@ -17,8 +17,8 @@ TEST(OffscreenPicture, DrawsAtTheRequestedDensityAndIsReused) {
   const auto drawSquare = [&draws](engine::Renderer& target) {
     ++draws;
     // A red square of 10 points at (5, 5) from the lower-left corner.
-    target.drawRect(engine::Size(10, 10), engine::AffineTransform::translation(5, 5),
-                    engine::Color4B{255, 0, 0, 255}, engine::BlendFunc::premultiplied());
+    target.drawRect(engine::Size(10, 10), engine::AffineTransform::translation(5, 5), engine::Color4B{255, 0, 0, 255},
+                    engine::BlendFunc::premultiplied());
   };
   engine::Texture2D* first = picture.capture(renderer, engine::Size(40, 20), 2, drawSquare);
   ASSERT_NE(first, nullptr);
