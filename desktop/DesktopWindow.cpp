@@ -34,6 +34,9 @@ DesktopWindow::~DesktopWindow() {
 }
 
 bool DesktopWindow::open(int width, int height) {
+  // Frames are drawn on the CPU: a plain window surface is all we need, no GL renderer behind it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     engine::log("cannot start the window system: %s", SDL_GetError());
     return false;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "desktop/InputRecorder.h"
+#include "headless/InputRecorder.h"
 #include "headless/ScriptPlayer.h"
 
 struct SDL_Window;

@@ -35,13 +35,7 @@ class VynButton : public VynNodeProperties<engine::Menu> {
  protected:
   template <class T>
   static T* makeMenu(const std::vector<engine::MenuItem*>& items) {
-    auto* menu = new T();
-    if (!menu->initWithItems(items)) {
-      delete menu;
-      return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return engine::createWith<T>(&T::initWithItems, items);
   }
   static std::vector<engine::MenuItem*> itemsOf(engine::Array* array);
 };

@@ -8,13 +8,8 @@ std::string orEmpty(const char* text) { return text ? text : ""; }
 
 VynButtonImage* VynButtonImage::make(const char* normal, const char* selected, const char* disabled,
                                      engine::Ref* target, engine::MenuSelector selector) {
-  auto* item = new VynButtonImage();
-  if (!item->initWithFiles(orEmpty(normal), orEmpty(selected), orEmpty(disabled), target, selector)) {
-    delete item;
-    return nullptr;
-  }
-  item->autorelease();
-  return item;
+  return engine::createWith<VynButtonImage>(&VynButtonImage::initWithFiles, orEmpty(normal), orEmpty(selected),
+                                            orEmpty(disabled), target, selector);
 }
 
 void VynButtonImage::changeNormalImage(const char* file) { setNormalImage(VynImage::imageAdd(file)); }

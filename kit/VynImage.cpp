@@ -17,23 +17,11 @@ VynImage* VynImage::imageAdd(engine::Node* parent, const char* file) {
 }
 
 VynImage* VynImage::imageAdd(const char* file) {
-  auto* image = new VynImage();
-  if (!image->initWithFile(file ? file : "")) {
-    delete image;
-    return nullptr;
-  }
-  image->autorelease();
-  return image;
+  return engine::createWith<VynImage>(&VynImage::initWithFile, std::string(file ? file : ""));
 }
 
 VynImage* VynImage::imageAddWithSpriteFrame(engine::SpriteFrame* frame) {
-  auto* image = new VynImage();
-  if (!image->initWithSpriteFrame(frame)) {
-    delete image;
-    return nullptr;
-  }
-  image->autorelease();
-  return image;
+  return engine::createWith<VynImage>(&VynImage::initWithSpriteFrame, frame);
 }
 
 VynImage* VynImage::imageAddWithSpriteFrameName(const char* name) {

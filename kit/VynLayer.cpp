@@ -5,13 +5,8 @@
 namespace {
 
 VynLayer* makeLayer(engine::Node* parent, const engine::Color4B& color, engine::Size size) {
-  auto* layer = new VynLayer();
-  if (!layer->initWithColor(color, size.width, size.height)) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  if (parent) parent->addChild(layer, 0);
+  VynLayer* layer = engine::createWith<VynLayer>(&VynLayer::initWithColor, color, size.width, size.height);
+  if (layer && parent) parent->addChild(layer, 0);
   return layer;
 }
 

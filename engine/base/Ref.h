@@ -66,16 +66,23 @@ class RefPtr {
   T* object_ = nullptr;
 };
 
-// Allocates, initialises with init(args...) and autoreleases; null when init fails.
-template <class T, class... Args>
-T* createAutoreleased(Args&&... args) {
+// Allocates a T, runs one of its initialisers and autoreleases it; null (and nothing leaked)
+// when the initialiser fails.
+template <class T, class Initializer, class... Args>
+T* createWith(Initializer initializer, Args&&... args) {
   T* object = new T();
-  if (!object->init(std::forward<Args>(args)...)) {
+  if (!(object->*initializer)(std::forward<Args>(args)...)) {
     delete object;
     return nullptr;
   }
   object->autorelease();
   return object;
+}
+
+// The same with the plain init().
+template <class T>
+T* createAutoreleased() {
+  return createWith<T>(&T::init);
 }
 
 }  // namespace engine

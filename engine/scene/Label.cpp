@@ -19,13 +19,7 @@ Label* Label::create(const std::string& text, const std::string& fontName, float
   style.dimensions = dimensions;
   style.alignment = alignment;
   style.verticalAlignment = verticalAlignment;
-  auto* label = new Label();
-  if (!label->initWithStyle(text, style)) {
-    delete label;
-    return nullptr;
-  }
-  label->autorelease();
-  return label;
+  return createWith<Label>(&Label::initWithStyle, text, style);
 }
 
 bool Label::initWithStyle(const std::string& text, const TextStyle& style) {

@@ -9,13 +9,7 @@ namespace engine {
 Menu* Menu::create() { return createAutoreleased<Menu>(); }
 
 Menu* Menu::createWithItems(const std::vector<MenuItem*>& items) {
-  auto* menu = new Menu();
-  if (!menu->initWithItems(items)) {
-    delete menu;
-    return nullptr;
-  }
-  menu->autorelease();
-  return menu;
+  return createWith<Menu>(&Menu::initWithItems, items);
 }
 
 bool Menu::init() { return initWithItems({}); }

@@ -34,6 +34,8 @@ class Menu : public Layer {
   void onExit() override;
 
   MenuItem* selectedItem() const { return selected_; }
+  // True from a claimed press until its end or cancel; false while the menu waits for one.
+  bool isTracking() const { return tracking_; }
 
  protected:
   void registerWithTouchDispatcher() override;

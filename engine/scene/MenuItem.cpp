@@ -25,13 +25,7 @@ void MenuItem::activate() {
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selectedImage, Node* disabled, Ref* target,
                                        MenuSelector selector) {
-  auto* item = new MenuItemSprite();
-  if (!item->initWithImages(normal, selectedImage, disabled, target, selector)) {
-    delete item;
-    return nullptr;
-  }
-  item->autorelease();
-  return item;
+  return createWith<MenuItemSprite>(&MenuItemSprite::initWithImages, normal, selectedImage, disabled, target, selector);
 }
 
 bool MenuItemSprite::initWithImages(Node* normal, Node* selectedImage, Node* disabled, Ref* target,
@@ -107,13 +101,7 @@ void MenuItemSprite::setColor(const Color3B& color) {
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
                                      const std::string& disabled, Ref* target, MenuSelector selector) {
-  auto* item = new MenuItemImage();
-  if (!item->initWithFiles(normal, selected, disabled, target, selector)) {
-    delete item;
-    return nullptr;
-  }
-  item->autorelease();
-  return item;
+  return createWith<MenuItemImage>(&MenuItemImage::initWithFiles, normal, selected, disabled, target, selector);
 }
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected, Ref* target,

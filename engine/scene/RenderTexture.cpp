@@ -9,13 +9,7 @@
 namespace engine {
 
 RenderTexture* RenderTexture::create(int widthPoints, int heightPoints) {
-  auto* texture = new RenderTexture();
-  if (!texture->initWithSize(widthPoints, heightPoints)) {
-    delete texture;
-    return nullptr;
-  }
-  texture->autorelease();
-  return texture;
+  return createWith<RenderTexture>(&RenderTexture::initWithSize, widthPoints, heightPoints);
 }
 
 bool RenderTexture::initWithSize(int widthPoints, int heightPoints) {

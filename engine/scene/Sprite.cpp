@@ -15,27 +15,14 @@ Sprite::~Sprite() {
 
 Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
 
-template <class Arg>
-static Sprite* makeSprite(bool (Sprite::*initializer)(Arg), Arg arg) {
-  auto* sprite = new Sprite();
-  if (!(sprite->*initializer)(arg)) {
-    delete sprite;
-    return nullptr;
-  }
-  sprite->autorelease();
-  return sprite;
-}
-
-Sprite* Sprite::create(const std::string& file) {
-  return makeSprite<const std::string&>(&Sprite::initWithFile, file);
-}
+Sprite* Sprite::create(const std::string& file) { return createWith<Sprite>(&Sprite::initWithFile, file); }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-  return makeSprite<Texture2D*>(&Sprite::initWithTexture, texture);
+  return createWith<Sprite>(static_cast<bool (Sprite::*)(Texture2D*)>(&Sprite::initWithTexture), texture);
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-  return makeSprite<SpriteFrame*>(&Sprite::initWithSpriteFrame, frame);
+  return createWith<Sprite>(&Sprite::initWithSpriteFrame, frame);
 }
 
 bool Sprite::init() {

@@ -91,6 +91,7 @@ TEST_F(DirectorTest, BackKeyReachesKeypadLayersOfTheRunningSceneOnly) {
   CountingLayer* first = nullptr;
   CountingLayer* second = nullptr;
   Director::shared().runWithScene(sceneWith(first, true));
+  engine::RefPtr<CountingLayer> keepFirst(first);  // still read after its scene is gone
   EXPECT_TRUE(Director::shared().handleBackKey());
   Director::shared().replaceScene(sceneWith(second, true));
   frames(1);
@@ -113,6 +114,7 @@ TEST_F(DirectorTest, ATransitionPutsTheIncomingSceneOnStageAndBlocksTouchesUntil
   CountingLayer* first = nullptr;
   CountingLayer* second = nullptr;
   Director::shared().runWithScene(sceneWith(first, true));
+  engine::RefPtr<CountingLayer> keepFirst(first);  // still read after its scene is gone
   Scene* incoming = sceneWith(second, true);
   Director::shared().replaceScene(engine::TransitionScene::create(0.5f, incoming));
   frames(1);

@@ -1,4 +1,4 @@
-#include "desktop/InputRecorder.h"
+#include "headless/InputRecorder.h"
 
 #include <cstdio>
 
