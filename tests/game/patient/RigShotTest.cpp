@@ -2,6 +2,7 @@
 // the build tree (shots/), with a few checks that the layers line up into a face.
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,10 +37,29 @@ class RigShotTest : public FaceSceneFixture {
 
   void save(const engine::Image& picture, const std::string& name) {
     const char* binary = std::getenv("PELLIWIG_BINARY");
+    const std::filesystem::path folder = std::filesystem::path(binary ? binary : ".") / "shots";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
     std::vector<uint8_t> png;
     ASSERT_TRUE(engine::encodePngWithoutAlpha(picture, png));
-    const std::string path = std::string(binary ? binary : ".") + "/shots/" + name + ".png";
+    const std::string path = (folder / (name + ".png")).string();
     EXPECT_TRUE(engine::FileUtils::shared().writeFile(path, png)) << path;
+  }
+
+  // The pixel at a reference point of the page.
+  const uint8_t* at(const engine::Image& picture, engine::Vec2 reference) const {
+    const int x = static_cast<int>(reference.x * frameWidth_ / layout::kPageWidth);
+    const int y = static_cast<int>(frameHeight_ - reference.y * frameHeight_ / layout::kPageHeight);
+    return picture.pixel(x, y);
+  }
+  static int luma(const uint8_t* p) { return (p[0] * 3 + p[1] * 6 + p[2]) / 10; }
+  // Dark pixels (the inside of an open mouth) in the mouth's square of the page.
+  int darkInMouth(const engine::Image& picture) const {
+    int dark = 0;
+    for (float y = 290; y <= 500; y += 4) {
+      for (float x = 230; x <= 530; x += 4) dark += luma(at(picture, {x, y})) < 45 ? 1 : 0;
+    }
+    return dark;
   }
 };
 
@@ -64,8 +84,22 @@ TEST_F(RigShotTest, BothPatientsWithTheMouthShutAndOpen) {
     SCOPED_TRACE(shot.name);
     RigScene* rig = show(shot.kind, shot.character, true);
     rig->functionopenmouth(shot.shut);
+    if (shot.shut) rig->functionhidedirt(true);  // as the first scene starts
     frames(1);
-    save(render(), shot.name);
+    const engine::Image& picture = render();
+    save(picture, shot.name);
+    // About 75 × 53 samples: an open mouth shows its dark inside, a shut one none of it.
+    if (shot.shut) {
+      EXPECT_LT(darkInMouth(picture), 10);
+    } else {
+      EXPECT_GT(darkInMouth(picture), 100);
+    }
+    // White of each eye to the outer side of its pupil.
+    for (const VynImage* white : {rig->lefteyewhite, rig->righteyewhite}) {
+      const engine::Vec2 centre = rig->restpos[white == rig->lefteyewhite ? RigPart::LeftEyeWhite : RigPart::RightEyeWhite];
+      const float side = white == rig->lefteyewhite ? -42.0f : 42.0f;
+      EXPECT_GT(luma(at(picture, centre + engine::Vec2(side, 0))), 200);
+    }
   }
 }
 
@@ -103,7 +137,16 @@ TEST_F(RigShotTest, EveryEyelidFrame) {
       rig->lefteyelid->imageChange(("Char" + n + "_EyeClose" + f + "_L.png").c_str());
       rig->righteyelid->imageChange(("Char" + n + "_EyeClose" + f + "_R.png").c_str());
       frames(1);
-      paste(render(), kX, kY, kW, kH, sheet, ((frame - 1) % 4) * kW, ((frame - 1) / 4) * kH);
+      const engine::Image& picture = render();
+      paste(picture, kX, kY, kW, kH, sheet, ((frame - 1) % 4) * kW, ((frame - 1) / 4) * kH);
+      // The open lids leave the white beside the pupil; the closed ones cover it with skin.
+      const engine::Vec2 beside = rig->restpos[RigPart::LeftEyeWhite] + engine::Vec2(-42, 0);
+      if (frame <= 4) {
+        EXPECT_GT(luma(at(picture, beside)), 200) << "frame " << frame;
+      }
+      if (frame == 10 || frame == 11 || frame == 14 || frame == 15) {
+        EXPECT_LT(luma(at(picture, beside)), 200) << "frame " << frame;
+      }
     }
     save(sheet, character == 3 ? "eyelids_boy" : "eyelids_girl");
   }
