@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/PromoService.h"
+
 namespace {
 
 bool parseSize(const std::string& text, int& width, int& height) {
@@ -22,7 +24,8 @@ bool parseSize(const std::string& text, int& width, int& height) {
 
 const char* commandLineUsage() {
   return "usage: pelliwig [--headless] [--script FILE] [--assets DIR] [--data-dir DIR]\n"
-         "                [--size WIDTHxHEIGHT] [--record FILE] [--seed N]\n";
+         "                [--size WIDTHxHEIGHT] [--record FILE] [--seed N]\n"
+         "                [--promo-host HOST[:PORT]]\n";
 }
 
 CommandLine parseCommandLine(int argc, char** argv) {
@@ -65,6 +68,13 @@ CommandLine parseCommandLine(int argc, char** argv) {
         return line;
       }
       line.seeded = true;
+    } else if (arg == "--promo-host") {
+      if (!next(line.promoHost)) return line;
+      if (!line.promoHost.empty() && !isValidServiceHost(line.promoHost)) {
+        line.error = "--promo-host wants HOST or HOST:PORT (a host name or an IPv4 address), for example 127.0.0.1:8080";
+        return line;
+      }
+      line.promoHostSet = true;
     } else {
       line.error = "unknown argument \"" + arg + "\"";
       return line;

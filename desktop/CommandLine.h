@@ -13,6 +13,8 @@ struct CommandLine {
   int height = 0;
   bool seeded = false;
   unsigned seed = 0;
+  bool promoHostSet = false;
+  std::string promoHost;    // HOST[:PORT] of the cross-promotion service; empty: none
   bool help = false;
   std::string error;        // set when the arguments are wrong
 };

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/AppEntry.h"
+#include "app/PromoService.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopWindow.h"
 #include "engine/audio/AudioEngine.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   }
   if (line.seeded) engine::seedRandom(line.seed);
   configureFiles(line);
+  if (line.promoHostSet) setPromoServiceHost(line.promoHost);
   // There is no Java activity on the desktop: a stand-in records what the game asks of it.
   engine::RecordingJavaSide javaSide;
   engine::JavaBridge::setSide(&javaSide);

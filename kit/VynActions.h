@@ -4,3 +4,4 @@
 #include "kit/VynBasicActions.h"
 #include "kit/VynCompositeActions.h"
 #include "kit/VynEase.h"
+#include "kit/VynGridActions.h"

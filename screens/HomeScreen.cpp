@@ -51,6 +51,7 @@ bool HomeScreen::init() {
   functioncharrotate();
   checksound();
   VynTimer::VynScheduleOnce(this, &HomeScreen::functionenabletouch, 3.0f);
+  functionpromorequest();
   return true;
 }
 

@@ -22,6 +22,22 @@ struct Vec2 {
 };
 using Point = Vec2;
 
+// A point in front of or behind the window plane: z points towards the viewer.
+struct Vec3 {
+  float x = 0;
+  float y = 0;
+  float z = 0;
+  constexpr Vec3() = default;
+  constexpr Vec3(float px, float py, float pz) : x(px), y(py), z(pz) {}
+  constexpr Vec3(Vec2 p, float pz) : x(p.x), y(p.y), z(pz) {}
+  constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+  constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+  constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+  constexpr bool operator==(Vec3 o) const { return x == o.x && y == o.y && z == o.z; }
+  constexpr bool operator!=(Vec3 o) const { return !(*this == o); }
+  constexpr Vec2 xy() const { return {x, y}; }
+};
+
 struct Size {
   float width = 0;
   float height = 0;

@@ -8,6 +8,7 @@
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/grid/GridBase.h"
 #include "engine/render/Renderer.h"
 #include "engine/scheduler/Scheduler.h"
 
@@ -33,6 +34,7 @@ std::string demangledName(const std::type_info& type) {
 Node::Node() = default;
 
 Node::~Node() {
+  if (grid_) grid_->release();
   for (Node* child : children_) {
     child->parent_ = nullptr;
     child->release();
@@ -274,6 +276,16 @@ void Node::resumeSchedulerAndActions() {
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
   if (!visible_) return;
   const AffineTransform toWorld = parentToWorld * nodeToParentTransform();
+  if (grid_) {
+    // The grid keeps itself alive while it draws, should a child clear it meanwhile.
+    RefPtr<GridBase> grid(grid_);
+    grid->draw(renderer, [this, &toWorld](Renderer& target) { visitContents(target, toWorld); });
+    return;
+  }
+  visitContents(renderer, toWorld);
+}
+
+void Node::visitContents(Renderer& renderer, const AffineTransform& toWorld) {
   const std::vector<Node*>& ordered = children();
   size_t i = 0;
   for (; i < ordered.size() && ordered[i]->zOrder_ < 0; ++i) ordered[i]->visit(renderer, toWorld);
@@ -282,6 +294,13 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}
+
+void Node::setGrid(GridBase* grid) {
+  if (grid == grid_) return;
+  if (grid) grid->retain();
+  if (grid_) grid_->release();
+  grid_ = grid;
+}
 
 Color4B Node::displayColor() const {
   const unsigned a = opacity_;

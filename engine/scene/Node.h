@@ -10,6 +10,7 @@
 namespace engine {
 
 class Action;
+class GridBase;
 class Renderer;
 class Scheduler;
 class ActionManager;
@@ -131,7 +132,15 @@ class Node : public Ref {
   // A premultiplied vertex colour from the node's colour and opacity.
   Color4B displayColor() const;
 
+  // --- grid effects ---------------------------------------------------------------------
+  // While a grid is set, visit() draws this node and its children offscreen and shows the
+  // picture through the grid (grid actions set it when they start and clear it when they end).
+  GridBase* grid() const { return grid_; }
+  void setGrid(GridBase* grid);
+
  protected:
+  // Draws the children with negative z, this node, then the other children.
+  void visitContents(Renderer& renderer, const AffineTransform& toWorld);
   void sortChildrenIfNeeded() const;
   Scheduler& scheduler() const;
   ActionManager& actionManager() const;
@@ -159,6 +168,7 @@ class Node : public Ref {
   int tag_ = kInvalidTag;
   void* userData_ = nullptr;
   bool running_ = false;
+  GridBase* grid_ = nullptr;
 };
 
 }  // namespace engine

@@ -11,16 +11,22 @@ void CompositeTransition::startEffect() {
 }
 
 void CompositeTransition::drawScenes(Renderer& renderer, const AffineTransform& parentToWorld) {
-  pixelsPerPoint_ = SceneSnapshot::pixelsPerPointOf(renderer);
+  pixelsPerPoint_ = OffscreenPicture::pixelsPerPointOf(renderer);
   drawEffect(renderer, parentToWorld);
 }
 
 Texture2D* CompositeTransition::captureOutgoing(Renderer& renderer) {
-  return outgoingSnapshot_.capture(renderer, outgoing(), window(), pixelsPerPoint_);
+  return capture(renderer, outgoingPicture_, outgoing());
 }
 
 Texture2D* CompositeTransition::captureIncoming(Renderer& renderer) {
-  return incomingSnapshot_.capture(renderer, incoming(), window(), pixelsPerPoint_);
+  return capture(renderer, incomingPicture_, incoming());
+}
+
+Texture2D* CompositeTransition::capture(Renderer& renderer, OffscreenPicture& picture, Scene* scene) {
+  if (!scene) return nullptr;
+  return picture.capture(renderer, window(), pixelsPerPoint_,
+                         [scene](Renderer& target) { scene->visit(target, AffineTransform::identity()); });
 }
 
 void CompositeTransition::drawDirectly(Renderer& renderer, Scene* scene, const AffineTransform& toWorld) {

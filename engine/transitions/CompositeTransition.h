@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
-#include "engine/transitions/SceneSnapshot.h"
+#include "engine/render/OffscreenPicture.h"
 #include "engine/transitions/TransitionScene.h"
 
 namespace engine {
@@ -32,8 +32,10 @@ class CompositeTransition : public TransitionScene {
                    const AffineTransform& toWorld, BlendFunc blend = BlendFunc::premultiplied());
 
  private:
-  SceneSnapshot outgoingSnapshot_;
-  SceneSnapshot incomingSnapshot_;
+  Texture2D* capture(Renderer& renderer, OffscreenPicture& picture, Scene* scene);
+
+  OffscreenPicture outgoingPicture_;
+  OffscreenPicture incomingPicture_;
   float pixelsPerPoint_ = 1;
   float progress_ = 0;
 };

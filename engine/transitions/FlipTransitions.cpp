@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/transitions/WindowMesh.h"
+#include "engine/render/Perspective.h"
+#include "engine/render/WindowMesh.h"
 
 namespace engine {
 namespace {
@@ -27,25 +28,18 @@ void FlipTransition::drawEffect(Renderer& renderer, const AffineTransform& toWor
   const float half = firstHalf ? 2 * t : 2 * t - 1;
   // The outgoing face turns from 0 to 90 degrees, the incoming one from -90 to 0: one turn.
   const float radians = static_cast<float>(M_PI) / 2 * (firstHalf ? half : half - 1);
-  const float cosine = std::cos(radians);
   const float sine = std::sin(radians);
   const float zoom = zoom_ ? std::max(t, 1 - t) : 1.0f;
   const Vec2 centre(window().width / 2, window().height / 2);
   const float eye = std::max(window().width, window().height) * kEyeDistance;
   const auto shade = static_cast<unsigned char>(std::lround(255 * (1 - 0.35f * std::fabs(sine))));
   const Color4B color{shade, shade, shade, 255};
-  const Vec2 u = axis_;
+  const Perspective viewer(centre, eye);
 
   WindowMesh card(window());
   card.addWarpedGrid(kGridCols, kGridRows, [&](Vec2 p) {
-    // Rotation about the in-plane axis u (Rodrigues), then a perspective divide.
-    const Vec2 rel = (p - centre) * zoom;
-    const float along = u.x * rel.x + u.y * rel.y;
-    const float x = rel.x * cosine + u.x * along * (1 - cosine);
-    const float y = rel.y * cosine + u.y * along * (1 - cosine);
-    const float z = (u.x * rel.y - u.y * rel.x) * sine;
-    const float perspective = eye / std::max(eye - z, 1.0f);
-    return WindowMesh::WarpedPoint{centre + Vec2(x, y) * perspective, z, color};
+    const Vec3 turned = turnAboutAxis((p - centre) * zoom, axis_, radians);
+    return WindowMesh::WarpedPoint{viewer.project(Vec3(centre, 0) + turned), turned.z, color};
   });
   drawPicture(renderer, firstHalf ? captureOutgoing(renderer) : captureIncoming(renderer), card.vertices(), toWorld);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/transitions/WindowMesh.h"
+#include "engine/render/WindowMesh.h"
 
 namespace engine {
 namespace {

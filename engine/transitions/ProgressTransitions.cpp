@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/transitions/WindowMesh.h"
+#include "engine/render/WindowMesh.h"
 
 namespace engine {
 namespace {

@@ -1,26 +1,17 @@
 #include "engine/transitions/SplitTransitions.h"
 
-#include "engine/transitions/WindowMesh.h"
+#include "engine/grid/SplitStrips.h"
+#include "engine/render/WindowMesh.h"
 
 namespace engine {
 
 void SplitTransition::drawEffect(Renderer& renderer, const AffineTransform& toWorld) {
   drawDirectly(renderer, incoming(), toWorld);
-  const float w = window().width;
-  const float h = window().height;
   const float t = progress();
   WindowMesh strips(window());
   for (int i = 0; i < kStrips; ++i) {
-    const float sign = i % 2 == 0 ? 1.0f : -1.0f;
-    Rect source;
-    Vec2 shift;
-    if (columns_) {
-      source = Rect(w * i / kStrips, 0, w / kStrips, h);
-      shift = Vec2(0, sign * h * t);
-    } else {
-      source = Rect(0, h * i / kStrips, w, h / kStrips);
-      shift = Vec2(-sign * w * t, 0);
-    }
+    const Rect source = splitStrip(window(), kStrips, i, columns_);
+    const Vec2 shift = splitStripShift(window(), i, columns_, t);
     strips.addRect(Rect(source.minX() + shift.x, source.minY() + shift.y, source.size.width, source.size.height),
                    source, opacityColor(255));
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/render/Image.h"
@@ -103,6 +105,44 @@ TEST_F(HeadlessRunTest, PlayLeadsToThePatientChoiceAndShotsHaveTheFrameSize) {
   const JsonValue after = dump("after.json");
   ASSERT_EQ(after["state"]["effects"]["started"].array.size(), 1u);
   EXPECT_EQ(after["state"]["effects"]["started"][0]["file"].string, "Object Select.m4a");
+}
+
+engine::Image decodePng(const std::string& path) {
+  const std::string png = readTextFile(path);
+  engine::Image image;
+  std::string error;
+  EXPECT_TRUE(engine::decodeImage(reinterpret_cast<const uint8_t*>(png.data()), png.size(), image, error)) << error;
+  return image;
+}
+
+// How much two pictures differ inside a square around a pixel.
+double differenceAround(const engine::Image& a, const engine::Image& b, int cx, int cy, int radius) {
+  double total = 0;
+  int count = 0;
+  for (int y = std::max(0, cy - radius); y < std::min(a.height, cy + radius); ++y) {
+    for (int x = std::max(0, cx - radius); x < std::min(a.width, cx + radius); ++x) {
+      for (int c = 0; c < 3; ++c) total += std::abs(int(a.pixel(x, y)[c]) - int(b.pixel(x, y)[c]));
+      ++count;
+    }
+  }
+  return count ? total / (count * 3) : 0;
+}
+
+TEST_F(HeadlessRunTest, TitleToPatientChoiceToTheFirstSceneWithAVisibleBurst) {
+  const ProcessResult run = play(
+      "units ref\nwait 3.2\ntap 500 440\nwait 1.0\ndump choice.json\nwait 3.5\nshot before.png\n"
+      "down 545 528\nup 545 528\nwait 0.3\nshot burst.png\ndump chosen.json\nwait 2.0\ndump first.json\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(dump("choice.json")["scene"].string, "CharSelectionScreen");
+  EXPECT_EQ(dump("choice.json")["state"]["urls"][0].string, "admobb7f2d94e6c8a0f3");
+  EXPECT_EQ(dump("chosen.json")["state"]["char_selected"].number, 4);  // not yet: the choice waits 1 s
+  const JsonValue first = dump("first.json");
+  EXPECT_EQ(first["scene"].string, "HelloWorld");
+  EXPECT_EQ(first["state"]["char_selected"].number, 3);
+  // The boy stands at (545, 528) reference units: pixel (227, 480 - 247.5) of the 320 x 480 shot.
+  const engine::Image before = decodePng(dir_.file("before.png"));
+  const engine::Image burst = decodePng(dir_.file("burst.png"));
+  EXPECT_GT(differenceAround(before, burst, 227, 232, 30), 8.0);
 }
 
 TEST_F(HeadlessRunTest, BackKeyOnTheTitleCallsTheActivityAndStays) {

@@ -6,9 +6,11 @@
 
 #include "app/AppEntry.h"
 #include "app/GameGlobals.h"
+#include "app/PromoService.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/director/Director.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/scene/Scene.h"
@@ -22,9 +24,13 @@ void GameHarness::SetUp() {
   engine::JavaBridge::setSide(&javaSide_);
   engine::clearOpenedUrls();
   resetGameGlobals();
+  // Scenes send no request unless a test names a service, whatever the build set.
+  setPromoServiceHost("");
 }
 
 void GameHarness::TearDown() {
+  // An undelivered reply holds its title layer; drop it before the next test starts.
+  engine::HttpClient::shared().shutdown();
   engine::Director::shared().reset();
   engine::AudioEngine::shared().reset();
   engine::JavaBridge::setSide(nullptr);

@@ -26,7 +26,7 @@ const std::vector<Asset>& assetTable() {
       {"alert_button1_down.png", AssetKind::Png, 230, 90, alertButton, nullptr, nullptr, 1},
       {"alert_button2.png", AssetKind::Png, 230, 90, alertButton, nullptr, nullptr, 2},
       {"alert_button2_down.png", AssetKind::Png, 230, 90, alertButton, nullptr, nullptr, 3},
-      {"alertbg.png", AssetKind::Png, 640, 960, alertBackground, nullptr, nullptr, 0},
+      {"alertbg.png", AssetKind::Png, 1280, 1920, alertBackground, nullptr, nullptr, 0},
       {"Background_Drawing.png", AssetKind::Png, 320, 480, studioBackground, nullptr, nullptr, 0},
       {"BG.m4a", AssetKind::M4a, 0, 0, nullptr, soundEffect, nullptr, Sfx::Music},
       {"BIG Germ.m4a", AssetKind::M4a, 0, 0, nullptr, soundEffect, nullptr, Sfx::BigGerm},

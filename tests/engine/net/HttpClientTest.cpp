@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "LoopbackServer.h"
+#include "support/LoopbackServer.h"
 #include "engine/base/Log.h"
 
 using engine::HttpClient;

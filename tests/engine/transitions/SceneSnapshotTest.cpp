@@ -2,7 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/render/Texture2D.h"
-#include "engine/transitions/SceneSnapshot.h"
+#include "engine/render/OffscreenPicture.h"
 #include "engine/transitions/TransitionKind.h"
 #include "engine/transitions/support/TransitionFixture.h"
 
@@ -67,15 +67,9 @@ TEST_F(SceneSnapshots, DrawTheSceneInWindowPointsAndAreReusedFromFrameToFrame) {
 
 TEST_F(SceneSnapshots, DensityIsBoundedWhateverTheTargetSays) {
   RecordingRenderer huge(100);
-  EXPECT_FLOAT_EQ(engine::SceneSnapshot::pixelsPerPointOf(huge), 4);
+  EXPECT_FLOAT_EQ(engine::OffscreenPicture::pixelsPerPointOf(huge), 4);
   RecordingRenderer tiny(0.01f);
-  EXPECT_FLOAT_EQ(engine::SceneSnapshot::pixelsPerPointOf(tiny), 0.25f);
-}
-
-TEST_F(SceneSnapshots, NoSceneGivesNoPicture) {
-  engine::SceneSnapshot snapshot;
-  EXPECT_EQ(snapshot.capture(renderer_, nullptr, engine::Size(kWinW, kWinH), 1), nullptr);
-  EXPECT_TRUE(renderer_.pushes.empty());
+  EXPECT_FLOAT_EQ(engine::OffscreenPicture::pixelsPerPointOf(tiny), 0.25f);
 }
 
 }  // namespace

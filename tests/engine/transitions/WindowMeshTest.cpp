@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/transitions/WindowMesh.h"
+#include "engine/render/WindowMesh.h"
 #include "engine/transitions/support/RecordingRenderer.h"
 
 namespace transition_test {

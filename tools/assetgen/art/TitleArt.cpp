@@ -312,7 +312,7 @@ void alertBackground(Canvas& c, int) { c.fillAll(Color{0.02f, 0.02f, 0.08f, 0.75
 
 void alertBody(Canvas& c, int) {
   c.fillRoundRect(6, 6, 548, 368, 36, kInk);
-  c.fillRoundRect(14, 14, 532, 352, 30, Paint::linear({0, 14}, {0, 366}, hex(0xfff8e0), hex(0xffe2a0)));
+  c.fillRoundRect(14, 14, 532, 352, 30, Paint::linear({0, 14}, {0, 366}, hex(0x5a6fd8), hex(0x3a3f9a)));
   c.fillRoundRect(14, 14, 532, 62, 30, kBlue);
   c.fillRect(14, 50, 532, 26, kBlue);
   sparkle(c, 40, 40, 12, kYellow);

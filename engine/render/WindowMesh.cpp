@@ -1,20 +1,11 @@
-#include "engine/transitions/WindowMesh.h"
+#include "engine/render/WindowMesh.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+
+#include "engine/render/SectorOutline.h"
 
 namespace engine {
-namespace {
-
-constexpr float kDegrees = 180.0f / static_cast<float>(M_PI);
-
-float wrapDegrees(float degrees) {
-  float wrapped = std::fmod(degrees, 360.0f);
-  return wrapped < 0 ? wrapped + 360.0f : wrapped;
-}
-
-}  // namespace
 
 Color4B opacityColor(float opacity) {
   const float clamped = std::clamp(opacity, 0.0f, 255.0f);
@@ -48,44 +39,17 @@ void WindowMesh::addQuad(const Rect& source, Vec2 lowerLeft, Vec2 lowerRight, Ve
   vertices_.insert(vertices_.end(), {ll, lr, ul, ul, lr, ur});
 }
 
-Vec2 WindowMesh::sectorEdgePoint(float degrees) const {
-  const float halfW = window_.width * 0.5f;
-  const float halfH = window_.height * 0.5f;
-  const Vec2 direction(std::sin(degrees / kDegrees), std::cos(degrees / kDegrees));
-  float reach = std::numeric_limits<float>::max();
-  if (std::fabs(direction.x) > 1e-6f) reach = std::min(reach, halfW / std::fabs(direction.x));
-  if (std::fabs(direction.y) > 1e-6f) reach = std::min(reach, halfH / std::fabs(direction.y));
-  return Vec2(halfW, halfH) + direction * reach;
-}
-
 void WindowMesh::addSector(float fromDegrees, float toDegrees, Color4B color) {
   const float span = toDegrees - fromDegrees;
   if (!(span > 0)) return;
+  const Rect whole(0, 0, window_.width, window_.height);
   if (span >= 360) {
-    const Rect whole(0, 0, window_.width, window_.height);
     addRect(whole, whole, color);
     return;
   }
-  const float from = wrapDegrees(fromDegrees);
-  const float to = from + span;
   const Vec2 centre(window_.width * 0.5f, window_.height * 0.5f);
-
-  // The window's corners that fall inside the sector keep the fan on the window's edge.
-  std::vector<float> cuts{from};
-  const Vec2 corners[4] = {Vec2(window_.width, window_.height), Vec2(window_.width, 0), Vec2(0, 0),
-                           Vec2(0, window_.height)};
-  for (const Vec2& corner : corners) {
-    const Vec2 offset = corner - centre;
-    const float angle = wrapDegrees(std::atan2(offset.x, offset.y) * kDegrees);
-    for (float candidate : {angle, angle + 360.0f}) {
-      if (candidate > from && candidate < to) cuts.push_back(candidate);
-    }
-  }
-  std::sort(cuts.begin() + 1, cuts.end());
-  cuts.push_back(to);
-  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
-    addTriangle(centre, sectorEdgePoint(cuts[i]), sectorEdgePoint(cuts[i + 1]), color);
-  }
+  const std::vector<Vec2> outline = sectorOutline(whole, centre, fromDegrees, toDegrees);
+  for (size_t i = 0; i + 1 < outline.size(); ++i) addTriangle(centre, outline[i], outline[i + 1], color);
 }
 
 void WindowMesh::addWarpedGrid(int cols, int rows, const Warp& warp) {
@@ -97,6 +61,14 @@ void WindowMesh::addWarpedGrid(int cols, int rows, const Warp& warp) {
   for (int row = 0; row <= rows; ++row) {
     for (int col = 0; col <= cols; ++col) warped.push_back(warp(Vec2(col * cellW, row * cellH)));
   }
+  addWarpedGrid(cols, rows, warped);
+}
+
+void WindowMesh::addWarpedGrid(int cols, int rows, const std::vector<WarpedPoint>& warped) {
+  if (cols <= 0 || rows <= 0) return;
+  if (warped.size() != static_cast<size_t>(cols + 1) * static_cast<size_t>(rows + 1)) return;
+  const float cellW = window_.width / static_cast<float>(cols);
+  const float cellH = window_.height / static_cast<float>(rows);
 
   struct Triangle {
     int corner[3];
@@ -107,7 +79,8 @@ void WindowMesh::addWarpedGrid(int cols, int rows, const Warp& warp) {
   auto index = [cols](int col, int row) { return row * (cols + 1) + col; };
   auto depthOf = [&warped](int a, int b, int c) {
     return (warped[static_cast<size_t>(a)].depth + warped[static_cast<size_t>(b)].depth +
-            warped[static_cast<size_t>(c)].depth) / 3.0f;
+            warped[static_cast<size_t>(c)].depth) /
+           3.0f;
   };
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
@@ -120,6 +93,7 @@ void WindowMesh::addWarpedGrid(int cols, int rows, const Warp& warp) {
   std::stable_sort(triangles.begin(), triangles.end(),
                    [](const Triangle& a, const Triangle& b) { return a.depth < b.depth; });
 
+  vertices_.reserve(vertices_.size() + triangles.size() * 3);
   for (const Triangle& triangle : triangles) {
     for (int corner : triangle.corner) {
       const int col = corner % (cols + 1);

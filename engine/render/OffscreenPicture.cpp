@@ -1,4 +1,4 @@
-#include "engine/transitions/SceneSnapshot.h"
+#include "engine/render/OffscreenPicture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,6 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
@@ -16,27 +15,29 @@ constexpr float kMinPixelsPerPoint = 0.25f;
 constexpr float kMaxPixelsPerPoint = 4.0f;
 
 int pixelCount(float points, float pixelsPerPoint) {
+  if (!std::isfinite(points) || points <= 0) return 1;
   return std::max(1, static_cast<int>(std::lround(points * pixelsPerPoint)));
 }
 
 }  // namespace
 
-SceneSnapshot::~SceneSnapshot() {
+OffscreenPicture::~OffscreenPicture() {
   if (texture_) texture_->release();
 }
 
-float SceneSnapshot::pixelsPerPointOf(Renderer& renderer) {
+float OffscreenPicture::pixelsPerPointOf(Renderer& renderer) {
   const AffineTransform& map = renderer.currentTarget().pointsToPixels;
   const float scale = std::sqrt(map.a * map.a + map.b * map.b);
   if (!std::isfinite(scale)) return 1;
   return std::clamp(scale, kMinPixelsPerPoint, kMaxPixelsPerPoint);
 }
 
-Texture2D* SceneSnapshot::capture(Renderer& renderer, Scene* scene, Size windowPoints, float pixelsPerPoint) {
-  if (!scene) return nullptr;
-  const float scale = std::clamp(pixelsPerPoint, kMinPixelsPerPoint, kMaxPixelsPerPoint);
-  const int width = pixelCount(windowPoints.width, scale);
-  const int height = pixelCount(windowPoints.height, scale);
+Texture2D* OffscreenPicture::capture(Renderer& renderer, Size points, float pixelsPerPoint,
+                                     const std::function<void(Renderer&)>& draw) {
+  const float scale =
+      std::isfinite(pixelsPerPoint) ? std::clamp(pixelsPerPoint, kMinPixelsPerPoint, kMaxPixelsPerPoint) : 1.0f;
+  const int width = pixelCount(points.width, scale);
+  const int height = pixelCount(points.height, scale);
   if (!texture_) {
     texture_ = Texture2D::createWithImage(Image(width, height));
     texture_->retain();
@@ -49,7 +50,7 @@ Texture2D* SceneSnapshot::capture(Renderer& renderer, Scene* scene, Size windowP
   canvas.pointsToPixels = {scale, 0, 0, -scale, 0, static_cast<float>(height)};
   renderer.pushTarget(canvas);
   renderer.clear(Color4F{0, 0, 0, 0});
-  scene->visit(renderer, AffineTransform::identity());
+  if (draw) draw(renderer);
   renderer.popTarget();
   texture_->mutableImage() = std::move(canvas.image);
   return texture_;

@@ -33,6 +33,9 @@ class WindowMesh {
   };
   using Warp = std::function<WarpedPoint(Vec2 windowPoint)>;
   void addWarpedGrid(int cols, int rows, const Warp& warp);
+  // The same from the warped corners themselves, row by row from the bottom, (cols + 1) per row;
+  // nothing when their number does not fit the grid.
+  void addWarpedGrid(int cols, int rows, const std::vector<WarpedPoint>& corners);
 
   const std::vector<Vertex>& vertices() const { return vertices_; }
   bool empty() const { return vertices_.empty(); }
@@ -40,7 +43,6 @@ class WindowMesh {
 
  private:
   void addTriangle(Vec2 a, Vec2 b, Vec2 c, Color4B color);
-  Vec2 sectorEdgePoint(float degrees) const;
 
   Size window_;
   std::vector<Vertex> vertices_;

@@ -1,0 +1,29 @@
+#include "phases/Fase3.h"
+
+#include "engine/input/Touch.h"
+#include "phases/PhaseSceneTable.h"
+
+Fase3::Fase3() : PhaseScene(phase_frames::fase3()) {}
+
+engine::Scene* Fase3::scene() {
+  engine::Scene* scene = engine::Scene::create();
+  if (Fase3* layer = Fase3::create()) scene->addChild(layer, 0);
+  return scene;
+}
+
+Fase3* Fase3::create() { return engine::createAutoreleased<Fase3>(); }
+
+bool Fase3::init() {
+  if (!XTLayer::init()) return false;
+  setKeypadEnabled(true);
+  functioninterfacebutton();
+  setTouchEnabled(true);
+  checksound();
+  return true;
+}
+
+void Fase3::xtTouchesBegan(const engine::TouchSet& touches, engine::Ref*) {
+  if (touches.empty()) return;
+  touchpoint = touches.front()->location();
+  functionsettingtouch(touchpoint);
+}

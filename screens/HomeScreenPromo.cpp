@@ -1,0 +1,129 @@
+// The title screen's cross-promotion offer: the request, its answer and the alert.
+
+#include "screens/HomeScreen.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/GameGlobals.h"
+#include "app/PrintableText.h"
+#include "app/PromoService.h"
+#include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
+#include "engine/platform/OpenUrl.h"
+#include "engine/scene/Label.h"
+#include "screens/AlertView.h"
+#include "screens/PromoReply.h"
+#include "screens/StoreLink.h"
+
+namespace {
+
+const char* const kRequestTag = "GET test1";
+const char* const kOfferMessage = "FREE for a limited time! Try it Now?";
+constexpr int kHiddenLabelZ = 10;
+constexpr int kAlertZ = 100;
+constexpr float kAlertScale = 0.5f;
+
+engine::Label* addHiddenLabel(engine::Node* parent, const char* text, engine::Vec2 position) {
+  engine::Label* label = engine::Label::create(text, "Arial", 30);
+  if (!label) return nullptr;
+  label->setColor(engine::Color3B{255, 255, 255});
+  label->setPosition(position);
+  label->setVisible(false);
+  parent->addChild(label, kHiddenLabelZ);
+  return label;
+}
+
+// A debug dump of the reply, made printable and cut short so a huge reply cannot flood it.
+void echoToStandardOutput(const std::string& body) {
+  constexpr std::size_t kMaxEchoed = 1024;
+  std::string text = printableText(body.substr(0, kMaxEchoed));
+  if (body.size() > kMaxEchoed) text += "... (" + std::to_string(body.size() - kMaxEchoed) + " more bytes)";
+  text += "\n";
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+void HomeScreen::functionpromorequest() {
+  const std::string url = promoServiceUrl();
+  if (!url.empty()) {
+    engine::HttpRequest* request = engine::HttpRequest::create();
+    request->setUrl(url);
+    request->setType(engine::HttpRequest::Type::Get);
+    request->setTag(kRequestTag);
+    request->setResponseCallback(this, static_cast<engine::HttpResponseSelector>(&HomeScreen::onHttpRequestCompleted));
+    engine::HttpClient::shared().send(request);
+  }
+  gamenamelabel = addHiddenLabel(this, "Game Name", engine::Vec2(600, 700));
+  packagenamelabel = addHiddenLabel(this, "Package Name", engine::Vec2(600, 500));
+}
+
+void HomeScreen::onHttpRequestCompleted(engine::HttpClient*, engine::HttpResponse* response) {
+  if (alertopen != 1) return;
+  alertopen = 1000;
+  engine::log("response");
+  if (!response) return;
+  const std::string tag = response->request() ? response->request()->tag() : std::string();
+  if (!tag.empty()) engine::log("%s completed", tag.c_str());
+  if (!response->succeed()) {
+    engine::log("response failed");
+    engine::log("error buffer: %s", response->errorBuffer().c_str());
+    return;
+  }
+  engine::log("Http Test, dump data: ");
+  const std::vector<char>& data = response->responseData();
+  const std::string body(data.begin(), data.end());
+  echoToStandardOutput(body);
+
+  const PromoOffer offer = parsePromoReply(body);
+  std::string problem = gameNameProblem(offer.name);
+  if (problem.empty() && offer.package.size() > kMaxApplicationIdLength) problem = "the package name is too long";
+  if (!problem.empty()) {
+    engine::log("promotion: no offer shown, %s (reply of %zu bytes)", problem.c_str(), body.size());
+    return;
+  }
+  gamename = offer.name;
+  if (gamenamelabel) gamenamelabel->setString(offer.name);
+  if (packagenamelabel) packagenamelabel->setString(offer.package);
+  openAlert();
+}
+
+void HomeScreen::openAlert() {
+  touchOffMethod();
+  engine::log("on openalert methid");
+  if (alertshown) return;
+  AlertView* alert =
+      AlertView::create(gamename, kOfferMessage, "OK", "Cancel", this, &HomeScreen::Home_NO, &HomeScreen::Home_YES);
+  if (!alert) {
+    engine::log("promotion: the offer could not be built");
+    touchOnMethod();
+    return;
+  }
+  addChild(alert, kAlertZ);
+  alert->setScale(kAlertScale);
+  alertshown = true;
+}
+
+void HomeScreen::Home_NO(engine::Ref*) {
+  engine::log("Home_NO");
+  alertshown = false;
+  const std::string package = packagenamelabel ? packagenamelabel->string() : std::string();
+  const std::string url = storeUrlFor(package);
+  if (url.empty()) {
+    engine::log("promotion: \"%s\" is not an application id; no store page opened", printableText(package).c_str());
+  } else {
+    engine::openURL(url);
+  }
+  touchOnMethod();
+}
+
+void HomeScreen::Home_YES(engine::Ref*) {
+  engine::log("Home_YES");
+  alertshown = false;
+  touchOnMethod();
+}

@@ -1,0 +1,20 @@
+#include "studio/Design.h"
+
+#include "kit/VynNavigation.h"
+#include "screens/HomeScreen.h"
+
+engine::Scene* Design::scene() {
+  engine::Scene* scene = engine::Scene::create();
+  if (Design* layer = Design::create()) scene->addChild(layer, 0);
+  return scene;
+}
+
+Design* Design::create() { return engine::createAutoreleased<Design>(); }
+
+bool Design::init() {
+  if (!engine::Layer::init()) return false;
+  setKeypadEnabled(true);
+  return true;
+}
+
+void Design::keyBackClicked() { VynNavigation::presentView(HomeScreen::scene()); }
