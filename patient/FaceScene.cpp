@@ -86,30 +86,30 @@ void FaceScene::functioncreatebody(int character) {
   }
   character_ = rigPatient(character);
   if (!restFilled_) functionsetrestpos(character_);
-  for (const RigPartSpec& spec : rigParts(layout_.kind, character_)) createPart(spec);
+  for (const RigPartLayout& piece : rigParts(layout_.kind, character_)) createPart(piece);
   createToolParticles();
   if (layout_.shutMouthAfterBuild) functionopenmouth(true);
 }
 
-void FaceScene::createPart(const RigPartSpec& spec) {
-  VynImage* image = VynImage::imageAdd(this, spec.picture.c_str(), layout::refX(spec.position.x),
-                                       layout::refY(spec.position.y));
+void FaceScene::createPart(const RigPartLayout& piece) {
+  VynImage* image = VynImage::imageAdd(this, piece.picture.c_str(), layout::refX(piece.position.x),
+                                       layout::refY(piece.position.y));
   if (!image) return;
-  image->setAnchorPoint(spec.anchor);
-  image->setScale(refScale(spec.scale));
-  reorderChild(image, spec.z);
-  slot(spec.part) = image;
-  if (spec.part == RigPart::MiddleSwelling) image->runAction(swellingSwing());
+  image->setAnchorPoint(piece.anchor);
+  image->setScale(refScale(piece.scale));
+  reorderChild(image, piece.z);
+  slot(piece.part) = image;
+  if (piece.part == RigPart::MiddleSwelling) image->runAction(swellingSwing());
 }
 
 void FaceScene::createToolParticles() {
-  const ToolParticlesSpec& spec = layout_.toolParticles;
-  const Vec2 at = spec.parkedInReferenceUnits ? toWindow(spec.parked) : spec.parked;
-  toolparticles = VynParticle::particleAdd(this, spec.plist, at.x, at.y);
+  const ToolParticlesLayout& particles = layout_.toolParticles;
+  const Vec2 at = particles.parkedInReferenceUnits ? toWindow(particles.parked) : particles.parked;
+  toolparticles = VynParticle::particleAdd(this, particles.plist, at.x, at.y);
   toolparticles->retain();
-  toolparticles->setScaleX(layout::refScaleX(spec.axisScaleX));
-  toolparticles->setScaleY(layout::refScaleY(spec.axisScaleY));
-  reorderChild(toolparticles, spec.z);
+  toolparticles->setScaleX(layout::refScaleX(particles.axisScaleX));
+  toolparticles->setScaleY(layout::refScaleY(particles.axisScaleY));
+  reorderChild(toolparticles, particles.z);
 }
 
 // --- switches -------------------------------------------------------------------------------------

@@ -179,7 +179,7 @@ class FaceScene : public XTLayer {
   static engine::TimerSelector timerFor(FaceExpression expression);
 
   VynImage*& slot(RigPart which);
-  void createPart(const RigPartSpec& spec);
+  void createPart(const RigPartLayout& piece);
   void createToolParticles();
   bool isFollower(RigPart which) const;
   // Expression steps (reference units; null parts are skipped).

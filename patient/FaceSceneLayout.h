@@ -49,7 +49,7 @@ enum class RigPart {
 constexpr int kRigPartCount = static_cast<int>(RigPart::InjectMark) + 1;
 
 // One sprite of the rig as a scene creates it for one patient.
-struct RigPartSpec {
+struct RigPartLayout {
   RigPart part;
   std::string picture;
   engine::Vec2 position;  // reference units of the 768 × 1024 page
@@ -65,7 +65,7 @@ struct RandomTimerRule {
 };
 
 // The particle system a scene's tools move under a tool while it works.
-struct ToolParticlesSpec {
+struct ToolParticlesLayout {
   const char* plist;
   engine::Vec2 parked;  // where it waits
   bool parkedInReferenceUnits;  // else `parked` is in window points
@@ -85,7 +85,7 @@ struct FaceSceneLayout {
   bool hasDirtSwitch;             // the dirt patches and the tongue dirt can be hidden and shown
   bool dirtFadesIn;               // showing the dirt fades each patch in
   bool waterAndLipsFollow;        // the mouth water and the lips lean toward the finger too
-  ToolParticlesSpec toolParticles;
+  ToolParticlesLayout toolParticles;
   RandomTimerRule randomTimer;
 
   static const FaceSceneLayout& of(FaceSceneKind kind);
@@ -93,7 +93,7 @@ struct FaceSceneLayout {
 
 // The rig's sprites for `character` (3 or 4) in `kind`, in creation order; parts the scene or the
 // patient lacks are left out.
-std::vector<RigPartSpec> rigParts(FaceSceneKind kind, int character);
+std::vector<RigPartLayout> rigParts(FaceSceneKind kind, int character);
 
 // Where each part of the rig rests while the face follows the finger (reference units), indexed
 // by RigPart, for `character` in `kind`; (0, 0) for the parts the scene or the patient lacks.

@@ -143,18 +143,18 @@ const FaceSceneLayout kLayouts[] = {
      {/*armedOnceAtStart=*/false, /*rearmRepeats=*/false}},
 };
 
-RigPartSpec characterPart(const CharacterPartRow& row, FaceSceneKind kind, int character) {
+RigPartLayout characterPart(const CharacterPartRow& row, FaceSceneKind kind, int character) {
   const bool boy = character == 3;
-  RigPartSpec spec{row.part, boy ? row.picture3 : row.picture4, boy ? row.position3 : row.position4, kCentre, 1,
+  RigPartLayout piece{row.part, boy ? row.picture3 : row.picture4, boy ? row.position3 : row.position4, kCentre, 1,
                    boy ? row.z3 : row.z4};
   for (const SceneDifference& d : kSceneDifferences) {
     if (d.kind != kind || d.part != row.part || (d.character != 0 && d.character != character)) continue;
-    if (d.x) spec.position.x = *d.x;
-    if (d.y) spec.position.y = *d.y;
-    if (d.z) spec.z = *d.z;
-    if (d.picture) spec.picture = d.picture;
+    if (d.x) piece.position.x = *d.x;
+    if (d.y) piece.position.y = *d.y;
+    if (d.z) piece.z = *d.z;
+    if (d.picture) piece.picture = d.picture;
   }
-  return spec;
+  return piece;
 }
 
 }  // namespace
@@ -173,12 +173,12 @@ int rigPatient(int character) {
   return 4;
 }
 
-std::vector<RigPartSpec> rigParts(FaceSceneKind kind, int character) {
+std::vector<RigPartLayout> rigParts(FaceSceneKind kind, int character) {
   character = rigPatient(character);
-  std::vector<RigPartSpec> parts;
+  std::vector<RigPartLayout> parts;
   for (const CharacterPartRow& row : kCharacterParts) {
-    RigPartSpec spec = characterPart(row, kind, character);
-    if (!spec.picture.empty()) parts.push_back(spec);
+    RigPartLayout piece = characterPart(row, kind, character);
+    if (!piece.picture.empty()) parts.push_back(piece);
   }
   for (const MouthPartRow& row : kMouthParts) {
     if (row.scenes & maskOf(kind)) parts.push_back({row.part, row.picture, row.position, row.anchor, row.scale, row.z});
@@ -189,7 +189,7 @@ std::vector<RigPartSpec> rigParts(FaceSceneKind kind, int character) {
 std::vector<Vec2> rigRestPositions(FaceSceneKind kind, int character) {
   character = rigPatient(character);
   std::vector<Vec2> rest(kRigPartCount, Vec2(0, 0));
-  for (const RigPartSpec& spec : rigParts(kind, character)) rest[static_cast<int>(spec.part)] = spec.position;
+  for (const RigPartLayout& piece : rigParts(kind, character)) rest[static_cast<int>(piece.part)] = piece.position;
   auto at = [&rest](RigPart part) -> Vec2& { return rest[static_cast<int>(part)]; };
   // The places the face settles into once it follows the finger, where they differ from the
   // places the parts are built at.
