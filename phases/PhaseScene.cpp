@@ -319,3 +319,4 @@ engine::ParticleSystem* PhaseScene<Base>::completionburst(engine::Vec2 point, fl
 
 template class PhaseScene<engine::Layer>;
 template class PhaseScene<XTLayer>;
+template class PhaseScene<FaceScene>;

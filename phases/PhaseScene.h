@@ -1,9 +1,12 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/base/Geometry.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Layer.h"
 #include "gestures/XTLayer.h"
+#include "patient/FaceScene.h"
 #include "phases/PhaseSceneSettings.h"
 
 class VynButton;
@@ -22,7 +25,10 @@ class VynImage;
 template <class Base>
 class PhaseScene : public Base {
  public:
-  explicit PhaseScene(const PhaseSceneSettings& settings) : settings_(settings) {}
+  // Any further arguments go to the base (a face scene's FaceSceneKind).
+  template <class... BaseArguments>
+  explicit PhaseScene(const PhaseSceneSettings& settings, BaseArguments&&... arguments)
+      : Base(std::forward<BaseArguments>(arguments)...), settings_(settings) {}
   const PhaseSceneSettings& phaseSettings() const { return settings_; }
 
   // --- building ---------------------------------------------------------------------------
@@ -92,3 +98,4 @@ class PhaseScene : public Base {
 
 extern template class PhaseScene<engine::Layer>;
 extern template class PhaseScene<XTLayer>;
+extern template class PhaseScene<FaceScene>;

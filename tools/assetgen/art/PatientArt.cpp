@@ -161,17 +161,18 @@ void eyelid(Canvas& c, int variant) {
   const Color line = kInk;
   if (frame <= 9 || frame == 12 || frame == 13 || frame == 16) {
     // Lash line along the lid edge (or the top of the eye when fully open).
-    Path lash;
     if (cover <= 0.0f) {
-      lash.arc(e.x, e.y, rx - 2, 200, 340);
+      c.stroke(Path().arc(e.x, e.y, rx - 2, 200, 340), 7, line);
     } else {
-      float cy = (yl + yr) / 2;
-      float halfW = rx * std::sqrt(std::max(0.05f, 1.0f - std::pow((cy - e.y) / ry, 2.0f)));
-      float a = e.x - halfW, b = e.x + halfW;
-      auto yAt = [&](float x) { return yl + (yr - yl) * (x - xl) / (xr - xl); };
-      lash.moveTo(a, yAt(a)).quadTo(e.x, cy + bulge * 2.0f, b, yAt(b));
+      // The lash line is the lid's own edge, as far as it crosses the eye: a full arc even
+      // while the lid has only just begun to lower.
+      Canvas lashLayer(c.width(), c.height());
+      Path edgeCurve;
+      edgeCurve.moveTo(xl, yl).quadTo(e.x, (yl + yr) / 2 + bulge * 2, xr, yr);
+      lashLayer.stroke(edgeCurve, 7, line);
+      lashLayer.mask(Path().ellipse(e.x, e.y, rx + 3, ry + 3));
+      c.draw(lashLayer, 0, 0);
     }
-    c.stroke(lash, 7, line);
     // Lashes at the outer corner.
     float ox = e.x - mirror * (rx - 6);
     float oy = cover <= 0 ? e.y - ry * 0.5f : (mirror > 0 ? yl : yr);
