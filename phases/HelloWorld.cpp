@@ -80,7 +80,7 @@ VynImage* addPicture(engine::Node* layer, const char* picture, Vec2 ref, int z) 
 
 }  // namespace
 
-HelloWorld::HelloWorld() : FacePhaseScene(phase_frames::helloWorld(), FaceSceneKind::HelloWorld) {}
+HelloWorld::HelloWorld() : Frame(phase_frames::helloWorld(), FaceSceneKind::HelloWorld) {}
 
 engine::Scene* HelloWorld::scene() {
   engine::Scene* scene = engine::Scene::create();

@@ -5,8 +5,9 @@
 #include "engine/base/Ref.h"
 #include "engine/input/TouchDelegate.h"
 #include "engine/scene/Scene.h"
-#include "phases/FacePhaseScene.h"
+#include "patient/FaceScene.h"
 #include "phases/HelloWorldLayout.h"
+#include "phases/PhaseScene.h"
 
 class VynImage;
 
@@ -19,8 +20,10 @@ class VynImage;
 // Tool states: the lamp is 0 in the panel, 1 held, 2 on its spot, 3 switched on; the injection
 // is 0 in (or on its way to) the panel, 1 held, 2 inserted, 3 emptied; every other tool is
 // 0 not yet arrived, 1 in the panel, 2 held, 3 done.
-class HelloWorld : public FacePhaseScene {
+class HelloWorld : public PhaseScene<FaceScene> {
  public:
+  using Frame = PhaseScene<FaceScene>;
+
   HelloWorld();
   static engine::Scene* scene();
   static HelloWorld* create();

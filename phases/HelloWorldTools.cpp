@@ -267,14 +267,14 @@ void HelloWorld::functiontonguepressaction() {
   weiredExpression();
   scheduleExpression(FaceExpression::Normal, kPresserAfter);
   VynTimer::VynScheduleOnce(this, &HelloWorld::functioncreatetonguepress, kPresserAfter);
-  scheduleOnce(engine::timerSelector(&FacePhaseScene::functioncreateparticals), kPresserAfter);
+  scheduleOnce(engine::timerSelector(&Frame::functioncreateparticals), kPresserAfter);
   restartrandomexpressions();
   // The frame comes back only when the presser has left.
   const Vec2 nextAt = refPoint(640, 860);
   nextmenu->runAction(VynSequence::applySequence(VynDelayTime::applyDelayTime(kPresserAfter),
                                                  VynMoveTo::applyMove(0.2f, nextAt.x, nextAt.y), nullptr));
   runAction(VynSequence::applySequence(VynDelayTime::applyDelayTime(kPresserAfter),
-                                       VynCallFunc::create(static_cast<FacePhaseScene*>(this), &FacePhaseScene::showsettings),
+                                       VynCallFunc::create(static_cast<Frame*>(this), &Frame::showsettings),
                                        nullptr));
 }
 
