@@ -28,6 +28,7 @@ constexpr float kSlideEaseRate = 0.5f;
 constexpr Vec2 kTaken{-200, -200};        // a button whose tool is held, a tool in the panel
 constexpr Vec2 kOutlineGone{-1000, -1000};
 constexpr Vec2 kScannerAway{-1000, -1000};
+constexpr Vec2 kAirParked{-1000, -1000};  // the dryer's air stream between grabs
 constexpr Vec2 kToolGone{-300, -300};     // a given-back dryer or drill, the fitted braces button
 constexpr Vec2 kInjectionGone{-351, -265};
 constexpr Vec2 kCloseUpGone{5000, 5000};  // the scanner's tooth, braces and drilled spot at the end

@@ -448,7 +448,7 @@ void HelloWorld::finishdryer() {
 }
 
 void HelloWorld::releasedryer() {
-  placeAt(toolparticles, kScannerAway);
+  placeAt(toolparticles, kAirParked);
   placeAt(dryerbtn, kSlot);
   placeAt(dryertool, kToolGone);
   dryerstate = 1;

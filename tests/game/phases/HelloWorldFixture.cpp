@@ -190,13 +190,22 @@ void HelloWorldFixture::finishDrill() {
   wait(0.3);
 }
 
+void HelloWorldFixture::finish(Tool tool) {
+  switch (tool) {
+    case Tool::Lamp: finishLamp(); return;
+    case Tool::SkinWrapper: finishSkinWrapper(); return;
+    case Tool::TonguePresser: finishTonguePresser(); return;
+    case Tool::Injection: finishInjection(); return;
+    case Tool::Scanner: finishScanner(); return;
+    case Tool::Braces: finishBraces(); return;
+    case Tool::Dryer: finishDryer(); return;
+    case Tool::Drill: finishDrill(); return;
+    case Tool::None: return;
+  }
+}
+
 void HelloWorldFixture::playUntil(Tool next) {
-  using Step = void (HelloWorldFixture::*)();
-  const Step steps[] = {&HelloWorldFixture::finishLamp,       &HelloWorldFixture::finishSkinWrapper,
-                        &HelloWorldFixture::finishTonguePresser, &HelloWorldFixture::finishInjection,
-                        &HelloWorldFixture::finishScanner,    &HelloWorldFixture::finishBraces,
-                        &HelloWorldFixture::finishDryer,      &HelloWorldFixture::finishDrill};
-  for (int i = 0; i < static_cast<int>(next); ++i) (this->*steps[i])();
+  for (int tool = 0; tool < static_cast<int>(next); ++tool) finish(static_cast<Tool>(tool));
 }
 
 // --- what the scene shows -------------------------------------------------------------------

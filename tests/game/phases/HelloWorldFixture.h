@@ -43,6 +43,8 @@ class HelloWorldFixture : public GameHarness {
   // Plays the chain until `next` is the tool waiting in the panel (its button landed), each
   // tool finished the ordinary way.
   void playUntil(Tool next);
+  // Finishes `tool`, which waits in the panel, the ordinary way.
+  void finish(Tool tool);
   // Each of these finishes the tool in the panel and lets the next one land.
   void finishLamp();
   void placeLamp();  // the lamp on its spot, not yet switched on
