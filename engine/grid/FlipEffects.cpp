@@ -4,7 +4,7 @@
 
 #include "engine/actions/ActionSupport.h"
 #include "engine/grid/Grid3D.h"
-#include "engine/render/Perspective.h"
+#include "engine/render/DepthProjection.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

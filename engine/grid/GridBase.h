@@ -5,7 +5,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/render/OffscreenPicture.h"
-#include "engine/render/Perspective.h"
+#include "engine/render/DepthProjection.h"
 
 namespace engine {
 
@@ -27,7 +27,7 @@ class GridBase : public Ref {
   Size area() const { return area_; }
   // Width and height of one cell in points.
   Size cellSize() const;
-  const Perspective& perspective() const { return perspective_; }
+  const DepthProjection& perspective() const { return perspective_; }
 
   // Draws the picture that `drawNode` makes (the node as it draws without the grid) through
   // the grid into the renderer's current target.
@@ -44,7 +44,7 @@ class GridBase : public Ref {
   Size area_;
   int cols_;
   int rows_;
-  Perspective perspective_;
+  DepthProjection perspective_;
   OffscreenPicture picture_;
 };
 

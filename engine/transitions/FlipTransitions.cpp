@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Perspective.h"
+#include "engine/render/DepthProjection.h"
 #include "engine/render/WindowMesh.h"
 
 namespace engine {
@@ -34,7 +34,7 @@ void FlipTransition::drawEffect(Renderer& renderer, const AffineTransform& toWor
   const float eye = std::max(window().width, window().height) * kEyeDistance;
   const auto shade = static_cast<unsigned char>(std::lround(255 * (1 - 0.35f * std::fabs(sine))));
   const Color4B color{shade, shade, shade, 255};
-  const Perspective viewer(centre, eye);
+  const DepthProjection viewer(centre, eye);
 
   WindowMesh card(window());
   card.addWarpedGrid(kGridCols, kGridRows, [&](Vec2 p) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/Perspective.h"
+#include "engine/render/DepthProjection.h"
 
 namespace {
 
@@ -11,8 +11,8 @@ using engine::Vec3;
 
 constexpr float kPi = static_cast<float>(M_PI);
 
-TEST(Perspective, LeavesThePlaneAloneAndEnlargesWhatComesCloser) {
-  const engine::Perspective viewer(Vec2(160, 240), 576);
+TEST(DepthProjection, LeavesThePlaneAloneAndEnlargesWhatComesCloser) {
+  const engine::DepthProjection viewer(Vec2(160, 240), 576);
   EXPECT_EQ(viewer.project(Vec3(10, 20, 0)), Vec2(10, 20));
   EXPECT_EQ(viewer.project(Vec3(160, 240, 100)), Vec2(160, 240)) << "the centre stays put at any depth";
   // 576 / (576 - 288) = 2: twice as far from the centre.
@@ -26,8 +26,8 @@ TEST(Perspective, LeavesThePlaneAloneAndEnlargesWhatComesCloser) {
   EXPECT_TRUE(std::isfinite(behind.x));
 }
 
-TEST(Perspective, BadEyeDistancesAreKeptInFrontOfThePlane) {
-  const engine::Perspective viewer(Vec2(0, 0), std::nanf(""));
+TEST(DepthProjection, BadEyeDistancesAreKeptInFrontOfThePlane) {
+  const engine::DepthProjection viewer(Vec2(0, 0), std::nanf(""));
   EXPECT_GE(viewer.eyeDistance(), 1);
   EXPECT_TRUE(std::isfinite(viewer.project(Vec3(5, 5, 3)).x));
 }

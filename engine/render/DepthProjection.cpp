@@ -1,4 +1,4 @@
-#include "engine/render/Perspective.h"
+#include "engine/render/DepthProjection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,10 +11,10 @@ constexpr float kNearestDepth = 1.0f;
 
 }  // namespace
 
-Perspective::Perspective(Vec2 centre, float eyeDistance)
+DepthProjection::DepthProjection(Vec2 centre, float eyeDistance)
     : centre_(centre), eye_(std::isfinite(eyeDistance) && eyeDistance > kNearestDepth ? eyeDistance : kNearestDepth) {}
 
-Vec2 Perspective::project(const Vec3& point) const {
+Vec2 DepthProjection::project(const Vec3& point) const {
   const float scale = eye_ / std::max(eye_ - point.z, kNearestDepth);
   return centre_ + (point.xy() - centre_) * scale;
 }

@@ -7,9 +7,9 @@ namespace engine {
 // A viewer in front of the window plane, looking straight at `centre` from `eyeDistance`
 // points away. Points lifted towards the viewer (z > 0) look larger and further from the
 // centre; points pushed behind the plane look smaller. Computed per vertex on the CPU.
-class Perspective {
+class DepthProjection {
  public:
-  Perspective(Vec2 centre, float eyeDistance);
+  DepthProjection(Vec2 centre, float eyeDistance);
 
   // Where a point appears on the window plane.
   Vec2 project(const Vec3& point) const;
