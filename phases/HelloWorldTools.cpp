@@ -480,6 +480,8 @@ void HelloWorld::pickdrill() {
   entertoolholdmode();
 }
 
+// One flicker runs for the whole grab: starting a fresh one on every move would pile up an
+// animation per move and, with a move every frame, keep showing the first picture.
 void HelloWorld::flickerdrill() {
   if (drilltool->getActionByTag(kDrillFlickerTag)) return;
   engine::Action* flicker =

@@ -43,6 +43,7 @@ void HelloWorld::xtTouchesMoved(const engine::TouchSet& touches, engine::Ref*) {
   if (injectionstate == 2 && hit(injectionplunger)) pressinjection(touches);
   if (scannerstate == 2) dragscanner();
   if (bracesstate == 2) dragbraces();
+  // The dryer's line is a page position like the others: x 400 of 768, right of the mouth's middle.
   if (dryerstate == 2 && touchpoint.x > layout::refX(kDryerMinX)) dragdryer();
   if (drillstate == 2) dragdrill();
 }
