@@ -5,11 +5,7 @@
 
 Fase2::Fase2() : PhaseScene(phase_frames::fase2()) {}
 
-engine::Scene* Fase2::scene() {
-  engine::Scene* scene = engine::Scene::create();
-  if (Fase2* layer = Fase2::create()) scene->addChild(layer, 0);
-  return scene;
-}
+engine::Scene* Fase2::scene() { return engine::Scene::createWithLayer<Fase2>(); }
 
 Fase2* Fase2::create() { return engine::createAutoreleased<Fase2>(); }
 

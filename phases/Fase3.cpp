@@ -5,11 +5,7 @@
 
 Fase3::Fase3() : PhaseScene(phase_frames::fase3()) {}
 
-engine::Scene* Fase3::scene() {
-  engine::Scene* scene = engine::Scene::create();
-  if (Fase3* layer = Fase3::create()) scene->addChild(layer, 0);
-  return scene;
-}
+engine::Scene* Fase3::scene() { return engine::Scene::createWithLayer<Fase3>(); }
 
 Fase3* Fase3::create() { return engine::createAutoreleased<Fase3>(); }
 

@@ -5,11 +5,7 @@
 
 Fase4::Fase4() : PhaseScene(phase_frames::fase4()) {}
 
-engine::Scene* Fase4::scene() {
-  engine::Scene* scene = engine::Scene::create();
-  if (Fase4* layer = Fase4::create()) scene->addChild(layer, 0);
-  return scene;
-}
+engine::Scene* Fase4::scene() { return engine::Scene::createWithLayer<Fase4>(); }
 
 Fase4* Fase4::create() { return engine::createAutoreleased<Fase4>(); }
 

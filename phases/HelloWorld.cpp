@@ -82,11 +82,7 @@ VynImage* addPicture(engine::Node* layer, const char* picture, Vec2 ref, int z) 
 
 HelloWorld::HelloWorld() : Frame(phase_frames::helloWorld(), FaceSceneKind::HelloWorld) {}
 
-engine::Scene* HelloWorld::scene() {
-  engine::Scene* scene = engine::Scene::create();
-  if (HelloWorld* layer = HelloWorld::create()) scene->addChild(layer, 0);
-  return scene;
-}
+engine::Scene* HelloWorld::scene() { return engine::Scene::createWithLayer<HelloWorld>(); }
 
 HelloWorld* HelloWorld::create() { return engine::createAutoreleased<HelloWorld>(); }
 

@@ -4,11 +4,7 @@
 
 LumafenPhase5::LumafenPhase5() : PhaseScene(phase_frames::lumafenPhase5()) {}
 
-engine::Scene* LumafenPhase5::scene() {
-  engine::Scene* scene = engine::Scene::create();
-  if (LumafenPhase5* layer = LumafenPhase5::create()) scene->addChild(layer, 0);
-  return scene;
-}
+engine::Scene* LumafenPhase5::scene() { return engine::Scene::createWithLayer<LumafenPhase5>(); }
 
 LumafenPhase5* LumafenPhase5::create() { return engine::createAutoreleased<LumafenPhase5>(); }
 

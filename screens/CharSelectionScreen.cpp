@@ -41,11 +41,7 @@ VynArray* frameNames(std::initializer_list<const char*> names) {
 
 }  // namespace
 
-engine::Scene* CharSelectionScreen::scene() {
-  engine::Scene* scene = engine::Scene::create();
-  if (CharSelectionScreen* layer = CharSelectionScreen::create()) scene->addChild(layer, 0);
-  return scene;
-}
+engine::Scene* CharSelectionScreen::scene() { return engine::Scene::createWithLayer<CharSelectionScreen>(); }
 
 CharSelectionScreen* CharSelectionScreen::create() { return engine::createAutoreleased<CharSelectionScreen>(); }
 

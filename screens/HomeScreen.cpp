@@ -31,11 +31,7 @@ VynImage* addPicture(engine::Node* parent, const char* file, engine::Vec2 positi
 
 }  // namespace
 
-engine::Scene* HomeScreen::scene() {
-  engine::Scene* scene = engine::Scene::create();
-  if (HomeScreen* layer = HomeScreen::create()) scene->addChild(layer, 0);
-  return scene;
-}
+engine::Scene* HomeScreen::scene() { return engine::Scene::createWithLayer<HomeScreen>(); }
 
 HomeScreen* HomeScreen::create() { return engine::createAutoreleased<HomeScreen>(); }
 

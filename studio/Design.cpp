@@ -3,11 +3,7 @@
 #include "kit/VynNavigation.h"
 #include "screens/HomeScreen.h"
 
-engine::Scene* Design::scene() {
-  engine::Scene* scene = engine::Scene::create();
-  if (Design* layer = Design::create()) scene->addChild(layer, 0);
-  return scene;
-}
+engine::Scene* Design::scene() { return engine::Scene::createWithLayer<Design>(); }
 
 Design* Design::create() { return engine::createAutoreleased<Design>(); }
 
