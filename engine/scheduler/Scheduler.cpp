@@ -35,7 +35,7 @@ void Scheduler::schedule(TimerSelector selector, Ref* target, float interval, un
     return;
   }
   target->retain();
-  timers_.push_back(Timer{target, selector, interval, delay, repeat, 0, 0.0, delay > 0, updating_, false});
+  timers_.push_back(Timer{target, selector, interval, delay, repeat, 0, 0.0, delay > 0, false, updating_, false});
 }
 
 void Scheduler::unschedule(TimerSelector selector, Ref* target) {
@@ -98,7 +98,11 @@ void Scheduler::update(float rawDt) {
 
 void Scheduler::advance(Timer& timer, double dt) {
   const size_t index = static_cast<size_t>(&timer - timers_.data());
-  timer.elapsed += dt;
+  // A waiting timer's first frame counts as elapsed 0, like an action's first step, so a timer
+  // and an action of the same length armed together end on the same frame, the action first.
+  const bool waits = timer.useDelay || timer.interval > 0;
+  if (timer.counting || !waits) timer.elapsed += dt;
+  timer.counting = true;
   if (timer.useDelay) {
     if (timer.elapsed + kTimeEpsilon < timer.delay) return;
     const double elapsed = timer.elapsed;

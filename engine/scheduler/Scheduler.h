@@ -15,8 +15,11 @@ namespace engine {
 // Runs everything that happens once per frame: first the actions, then the selector timers in
 // the order they were scheduled, then work posted for the main thread.
 //
-// A timer scheduled during a frame first counts time on the next frame, so a once-timer with
-// delay 0 fires on the next frame. Scheduling a selector that is already scheduled only updates
+// A timer scheduled during a frame is first seen on the next frame, so a once-timer with delay 0
+// fires on the next frame. A timer that waits (a delay or an interval above 0) counts that first
+// frame as elapsed 0 and adds each frame's delta from the frame after, exactly as an action does:
+// a 1-s timer armed together with a 1-s action fires on the frame the action ends, after it.
+// Per-frame timers (interval 0, no delay) receive every frame's delta, the first one included. Scheduling a selector that is already scheduled only updates
 // its interval. Timers may unschedule themselves or others from inside their callbacks.
 class Scheduler {
  public:
@@ -60,6 +63,7 @@ class Scheduler {
     unsigned timesExecuted;
     double elapsed;
     bool useDelay;
+    bool counting;  // has had its first frame, which a waiting timer counts as elapsed 0
     bool fresh;  // scheduled during the current frame
     bool dead;
   };

@@ -77,8 +77,9 @@ class SchedulerTest : public StageFixture {
 
 using Frames = std::vector<unsigned long long>;
 
-// Frame k of the director ends (k − 1) frames after the start: the frame a timer is
-// scheduled in is not counted.
+// The timers are armed before frame 1. A timer that waits counts frame 1 as elapsed 0, as an
+// action counts its first step, so a wait of n frames ends on frame n + 1; a per-frame timer
+// (interval 0, no delay) fires from frame 1 on.
 struct TimingCase {
   const char* name;
   float interval;
@@ -92,13 +93,13 @@ void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.name; }
 
 const TimingCase kTimingCases[] = {
     {"IntervalZeroFiresEveryFrame", 0, Scheduler::kRepeatForever, 0, 5, {1, 2, 3, 4, 5}},
-    {"IntervalOfFiveFrames", 5 * kFrame, Scheduler::kRepeatForever, 0, 16, {5, 10, 15}},
-    {"IntervalOfATenth", 0.1f, Scheduler::kRepeatForever, 0, 25, {6, 12, 18, 24}},
-    {"RepeatTwiceFiresThreeTimes", 0.1f, 2, 0, 60, {6, 12, 18}},
-    {"DelayThenInterval", 0.1f, 2, 0.05f, 60, {3, 9, 15}},
-    {"OnceAfterADelay", 0, 0, 0.5f, 60, {30}},
+    {"IntervalOfFiveFrames", 5 * kFrame, Scheduler::kRepeatForever, 0, 16, {6, 11, 16}},
+    {"IntervalOfATenth", 0.1f, Scheduler::kRepeatForever, 0, 25, {7, 13, 19, 25}},
+    {"RepeatTwiceFiresThreeTimes", 0.1f, 2, 0, 60, {7, 13, 19}},
+    {"DelayThenInterval", 0.1f, 2, 0.05f, 60, {4, 10, 16}},
+    {"OnceAfterADelay", 0, 0, 0.5f, 60, {31}},
     {"OnceWithoutDelayFiresOnTheNextFrame", 0, 0, 0, 10, {1}},
-    {"RepeatedEveryFrameAfterADelay", 0, 2, 0.05f, 10, {3, 4, 5}},
+    {"RepeatedEveryFrameAfterADelay", 0, 2, 0.05f, 10, {4, 5, 6}},
 };
 
 class SchedulerTimingTest : public SchedulerTest, public ::testing::WithParamInterface<TimingCase> {};
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Scheduler, SchedulerTimingTest, ::testing::ValuesIn(kTi
 TEST_F(SchedulerTest, CallbackReceivesTheTimeSinceItLastFired) {
   TimerNode* node = addTimerNode();
   node->schedule(kFirst, 0.1f);
-  tick(12);
+  tick(13);
   ASSERT_EQ(firings_.size(), 2u);
   EXPECT_NEAR(firings_[0].dt, 0.1f, 1e-5);
   EXPECT_NEAR(firings_[1].dt, 0.1f, 1e-5);
@@ -149,7 +150,7 @@ TEST_F(SchedulerTest, ReschedulingOnlyUpdatesTheInterval) {
   // A new repeat count and delay are ignored; the time already counted stays.
   node->schedule(kFirst, 0.1f, 0, 5);
   tick(27);
-  EXPECT_EQ(framesOf("n.first"), (Frames{6, 12, 18, 24, 30}));
+  EXPECT_EQ(framesOf("n.first"), (Frames{7, 13, 19, 25, 31}));
   EXPECT_TRUE(Director::shared().scheduler().isScheduled(kFirst, node));
 }
 
@@ -214,6 +215,28 @@ TEST_F(SchedulerTest, ActionsAdvanceBeforeTimers) {
   EXPECT_NEAR(seenByTimer[2], 2, 1e-4);
 }
 
+// A timer and a move of the same length armed in the same frame end together: the timer fires
+// on the frame the move reaches its end, and after it, so stopping the move from the timer is
+// harmless.
+TEST_F(SchedulerTest, TimerArmedWithAMoveOfTheSameLengthFiresWhenTheMoveHasEnded) {
+  TimerNode* node = addTimerNode();
+  std::vector<float> seenByTimer;
+  node->onFirst = [&seenByTimer](TimerNode& n) {
+    seenByTimer.push_back(n.position().x);
+    n.stopAllActions();
+  };
+  node->scheduleOnce(kFirst, 1.0f);
+  node->runAction(MoveBy::create(1, Vec2(60, 0)));
+  tick(60);
+  EXPECT_TRUE(seenByTimer.empty()) << "the move still has a frame to go";
+  EXPECT_NEAR(node->position().x, 59, 1e-4);
+  tick(5);
+  EXPECT_EQ(framesOf("n.first"), Frames{61});
+  ASSERT_EQ(seenByTimer.size(), 1u);
+  EXPECT_FLOAT_EQ(seenByTimer[0], 60);
+  EXPECT_FLOAT_EQ(node->position().x, 60);
+}
+
 TEST_F(SchedulerTest, ActionCallbackRunsBeforeTimersOfTheSameFrame) {
   TimerNode* node = addTimerNode();
   std::string trace;
@@ -229,14 +252,14 @@ TEST_F(SchedulerTest, NodeLeavingTheStagePausesAndReenteringResumes) {
   RefPtr<Node> keep = node;
   node->schedule(kFirst, 0.1f);
   node->runAction(MoveBy::create(1, Vec2(60, 0)));
-  tick(4);  // the timer has counted 4 frames, the action 3 (its first frame applies progress 0)
+  tick(4);  // the timer and the action have both counted 3 frames (their first one counts as 0)
   node->removeFromParentAndCleanup(false);
   tick(100);
   EXPECT_TRUE(firings_.empty());
   EXPECT_NEAR(node->position().x, 3, 1e-4);
   scene()->addChild(node);
   tick(3);
-  EXPECT_EQ(framesOf("n.first"), Frames{106}) << "the frames before leaving still count";
+  EXPECT_EQ(framesOf("n.first"), Frames{107}) << "the frames before leaving still count";
   EXPECT_NEAR(node->position().x, 6, 1e-4);
   tick(54);
   EXPECT_FLOAT_EQ(node->position().x, 60);

@@ -35,7 +35,8 @@ class EveryTransitionKind : public TransitionFixture, public ::testing::WithPara
 
 TEST_P(EveryTransitionKind, EndsExactlyAfterItsDurationWithTheIncomingSceneInCharge) {
   constexpr float kDuration = 0.5f;
-  constexpr int kFrames = 30;  // kDuration of 1/60 s frames
+  // kDuration of 1/60 s frames after the first one, which counts as elapsed 0 as an action's does.
+  constexpr int kFrames = 30 + 1;
   engine::TransitionScene* transition = begin(kind(), kDuration);
   ASSERT_NE(transition, nullptr);
 
@@ -165,6 +166,8 @@ TEST_P(EveryTransitionKind, CanStartWithNothingRunning) {
     drawFrame();
     tick(1);
   }
+  tick(1);
+  EXPECT_EQ(Director::shared().runningScene(), transition) << "ended before its time";
   tick(1);
   EXPECT_EQ(Director::shared().runningScene(), first);
 }

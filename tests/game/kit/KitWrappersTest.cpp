@@ -236,6 +236,8 @@ TEST_F(KitTest, TimersRunOnTheirNode) {
   EXPECT_EQ(ticker->calls, 1);
   VynTimer::VynSchedule(ticker, &Ticker::step, 0.5f, 2, 1.0f);
   wait(1.0);
+  EXPECT_EQ(ticker->calls, 1) << "a waiting timer's first frame counts as elapsed 0";
+  frames(1);
   EXPECT_EQ(ticker->calls, 2);
   wait(1.5);
   EXPECT_EQ(ticker->calls, 4);  // first call after the delay, then two more

@@ -87,7 +87,9 @@ TEST_F(RandomExpressionTest, EachDrawnNumberPlaysItsExpressionAndTheNormalPoseOn
       frames(60);
       expectSameFace(random, direct);
       EXPECT_EQ(random->normalface, 0);
-      frames(30);  // 1.5 s: the random face gives way to the normal pose
+      frames(30);
+      EXPECT_EQ(random->normalface, 0) << "the timer's first frame counts as elapsed 0";
+      frames(1);  // 1.5 s: the random face gives way to the normal pose
       EXPECT_EQ(random->normalface, 1);
       EXPECT_EQ(random->lefteyebrow->textureName(), "Char" + std::to_string(character) + "_Eyebrow6_L.png");
     }
@@ -184,6 +186,8 @@ TEST_F(RandomExpressionTest, ExpressionsArmedByNameCanBeCancelledOneByOne) {
   EXPECT_EQ(rig->righteyebrow->textureName(), "Char3_Eyebrow5_R.png");
   rig->scheduleExpression(FaceExpression::Normal, 1.0f);
   wait(1.0);
+  EXPECT_EQ(rig->normalface, 0) << "the timer's first frame counts as elapsed 0";
+  frames(1);
   EXPECT_EQ(rig->normalface, 1);
   EXPECT_EQ(rig->righteyebrow->textureName(), "Char3_Eyebrow6_R.png");  // the confused face never came
 }

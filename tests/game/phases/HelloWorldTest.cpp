@@ -423,7 +423,11 @@ TEST_F(HelloWorldTest, PlaysTheEightToolsOneAfterAnother) {
     frames(1);
     move({371, 311});
     EXPECT_GT(hello->drillprogress, 0);
-    wait(2.1);  // the finger rests on the tooth
+    // The finger rests on the tooth: the 2-s pain wait and the face's 0.1-s moves each count
+    // their first frame as elapsed 0.
+    wait(2.1);
+    EXPECT_NE(face(), "weired");
+    frames(1);
     EXPECT_EQ(face(), "weired");
     const int needed = movesToPass(0.01f, 1.0f);
     for (int counted = 1; counted < needed; ++counted) {

@@ -133,7 +133,7 @@ void PrintTo(const NextCase& c, std::ostream* out) { *out << c.frame.name; }
 const NextCase kNextCases[] = {
     {kFase2Frame, &Fase2::scene, VynTransitionMoveInR, "Fase3", true, 0},
     {kFase3Frame, &Fase3::scene, VynTransitionCrossFade, "LumafenPhase5", true, 0},
-    {kLumafenPhase5Frame, &LumafenPhase5::scene, VynTransitionCrossFade, "Fase4", false, 30},
+    {kLumafenPhase5Frame, &LumafenPhase5::scene, VynTransitionCrossFade, "Fase4", false, 31},  // a 0.5-s wait
     {kFase4Frame, &Fase4::scene, VynTransitionCrossFade, "Design", true, 0},
 };
 

@@ -52,16 +52,19 @@ class PhasePanelTest : public PhaseFrameFixture, public ::testing::WithParamInte
       EXPECT_EQ(menu->zOrder(), 4);
     }
   }
-  // The rest step stops the home and patient-selection moves one frame before their end, where
-  // the eased-in motion still has the last tenth of its way to go; the sound menu arrives.
+  // The back-in moves and the rest step's timer last one second and start together; the moves
+  // advance first in the frame the timer fires, so every menu is at its closed spot and stays.
   template <class Scene>
   void expectClosedPositions(Scene* scene) {
     EXPECT_EQ(scene->homemenu->numberOfRunningActions(), 0u);
     EXPECT_EQ(scene->charselmenu->numberOfRunningActions(), 0u);
-    frames(2);
-    expectAt(scene->homemenu, {135, expected().homeClosedY}, layout::refY(expected().homeClosedY - expected().homeOpenY) * 0.1f);
-    expectAt(scene->charselmenu, {135, 850}, layout::refY(850 - 480) * 0.1f);
-    expectAt(scene->soundmenu, {135, 855}, 1e-3f);
+    for (int frame = 0; frame < 3; ++frame) {
+      SCOPED_TRACE("frame " + std::to_string(frame) + " after closing");
+      expectAt(scene->homemenu, {135, expected().homeClosedY}, 1e-3f);
+      expectAt(scene->charselmenu, {135, 850}, 1e-3f);
+      expectAt(scene->soundmenu, {135, 855}, 1e-3f);
+      frames(1);
+    }
   }
   template <class Scene>
   void expectOpenForTouch(Scene* scene) {
@@ -122,18 +125,22 @@ TEST_P(PhasePanelTest, GearOpensThePanelAndShowsItsBusyPictureForTheSecondOfMoti
     EXPECT_EQ(scene->settingimage->textureName(), "setting_on.png");
     EXPECT_EQ(scene->settingimage->numberOfRunningActions(), 1u);  // the pulse
 
-    frames(59);
+    // The 1-s timer counts its first frame as elapsed 0, as the 1-s moves do.
+    frames(60);
     EXPECT_EQ(scene->settingimage->textureName(), "setting_on.png");
     frames(1);
     EXPECT_EQ(scene->settingimage->textureName(), "setting_off.png");
     EXPECT_NEAR(scene->settingimage->scaleX(), layout::refScale(1), 1e-5);
     EXPECT_NEAR(scene->settingimage->scaleY(), layout::refScale(1), 1e-5);
-    // The rest step stops the home and patient-selection moves in their last, flat frame.
+    // The moves advance before the rest step in that frame: they have reached their open spots.
     EXPECT_EQ(scene->homemenu->numberOfRunningActions(), 0u);
     EXPECT_EQ(scene->charselmenu->numberOfRunningActions(), 0u);
+    expectAt(scene->homemenu, {135, expected().homeOpenY}, 1e-3f);
+    expectAt(scene->charselmenu, {135, 480}, 1e-3f);
+    expectAt(scene->soundmenu, {135, 580}, 1e-3f);
     frames(2);
-    expectAt(scene->homemenu, {135, expected().homeOpenY}, 0.2f);
-    expectAt(scene->charselmenu, {135, 480}, 0.2f);
+    expectAt(scene->homemenu, {135, expected().homeOpenY}, 1e-3f);
+    expectAt(scene->charselmenu, {135, 480}, 1e-3f);
     expectAt(scene->soundmenu, {135, 580}, 1e-3f);
     EXPECT_TRUE(scene->settingopen);
     expectOpenForTouch(scene);
@@ -149,7 +156,7 @@ TEST_P(PhasePanelTest, SecondGearTouchClosesThePanelAndTheFlagDropsASecondLater)
     EXPECT_TRUE(scene->settingopen);
     expectOpenForTouch(scene);
     EXPECT_EQ(scene->settingimage->textureName(), "setting_on.png");
-    frames(59);
+    frames(60);
     EXPECT_TRUE(scene->settingopen);
     frames(1);
     expectClosed(scene);
@@ -172,10 +179,10 @@ TEST_P(PhasePanelTest, GearTouchWhileClosingClosesAgainAndRestartsTheTimers) {
     wait(0.5);
     touchOn(scene->settingimage);  // the flag is still up: this is a second close
     EXPECT_TRUE(scene->settingopen);
-    frames(50);
+    frames(60);
     EXPECT_TRUE(scene->settingopen);
     EXPECT_EQ(scene->settingimage->textureName(), "setting_on.png");
-    frames(10);
+    frames(1);
     expectClosed(scene);
     EXPECT_EQ(scene->settingimage->textureName(), "setting_off.png");
     expectClosedPositions(scene);

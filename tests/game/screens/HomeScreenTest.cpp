@@ -128,7 +128,9 @@ TEST_F(HomeScreenTest, PlayIsDeadForThreeSecondsThenShakesAndLeavesForThePatient
   EXPECT_EQ(sceneName(), "CharSelectionScreen");
   frames(1);
   EXPECT_EQ(engine::Director::shared().runningScene() == engine::Director::shared().destinationScene(), false);
-  wait(0.5);
+  wait(0.5);  // the transition's first frame counts as elapsed 0: it hands over one frame later
+  EXPECT_EQ(engine::Director::shared().runningScene() == engine::Director::shared().destinationScene(), false);
+  frames(1);
   EXPECT_EQ(engine::Director::shared().runningScene(), engine::Director::shared().destinationScene());
 }
 
