@@ -215,6 +215,10 @@ TEST_F(XTLayerTest, TapsWithinTheWaitAreCountedTogether) {
       {"two taps 0.2 s apart are a double tap at the second", {{100, 200}, {130, 210}}, 12, false, {"double 130,210"}},
       {"a double tap does not care for moves", {{100, 200}, {130, 210}}, 12, true, {"double 130,210"}},
       {"three quick taps give nothing", {{100, 200}, {110, 200}, {120, 200}}, 3, false, {}},
+      // The 0.25-s wait counts its first frame as elapsed 0 and ends 16 frames after the first
+      // release: a second release 15 frames (0.25 s) later is still in time, 16 frames is not.
+      {"a second release 0.25 s later is still a double tap", {{100, 200}, {130, 210}}, 14, false, {"double 130,210"}},
+      {"a second release 16 frames later is two taps", {{100, 200}, {130, 210}}, 15, false, {"tap 100,200", "tap 130,210"}},
       {"two taps 0.3 s apart are two taps", {{100, 200}, {130, 210}}, 18, false, {"tap 100,200", "tap 130,210"}},
   };
   for (const Case& c : cases) {
