@@ -27,11 +27,12 @@ int tagOf(engine::Ref* item) {
   return node ? node->tag() : 0;
 }
 
-// The range of n in [0, count] for which origin + n · step lies inside `box` (Liang–Barsky);
+// The range of n in [0, count] for which origin + n · (stepX, stepY) lies inside `box` (Liang–Barsky);
 // false when none does.
-bool stampsInside(Vec2 origin, Vec2 step, int count, const engine::Rect& box, int& first, int& last) {
+bool stampsInside(Vec2 origin, double stepX, double stepY, int count, const engine::Rect& box, int& first,
+                  int& last) {
   double low = 0, high = count;
-  const double p[4] = {-step.x, step.x, -step.y, step.y};
+  const double p[4] = {-stepX, stepX, -stepY, stepY};
   const double q[4] = {origin.x - box.minX(), box.maxX() - origin.x, origin.y - box.minY(), box.maxY() - origin.y};
   for (int i = 0; i < 4; ++i) {
     if (p[i] == 0) {
@@ -66,22 +67,23 @@ void Design::strokeSegment(Vec2 current, Vec2 previous) {
       !std::isfinite(previous.y)) {
     return;
   }
-  const Vec2 along = previous - current;
-  const float d = std::sqrt(along.x * along.x + along.y * along.y);
+  // In double: far off the page a float could not place a stamp to the point.
+  const double ax = double(previous.x) - current.x, ay = double(previous.y) - current.y;
+  const double d = std::sqrt(ax * ax + ay * ay);
   if (d == 0) {
     stamp(current);
     if (multicolour == 1) Change_Color_Scheduler();
     return;
   }
-  const Vec2 unit = along * (1 / d);
   const engine::Size reach = brush->boundingBox().size;
   const engine::Rect page(-reach.width, -reach.height, kCanvasWidthPoints + 2 * reach.width,
                           kCanvasHeightPoints + 2 * reach.height);
   int first = 0, last = 0;
-  const int whole = static_cast<int>(std::min(std::floor(d), 1e9f));
-  if (!stampsInside(current, unit, whole, page, first, last)) return;
+  const int whole = static_cast<int>(std::min(std::floor(d), 1e9));
+  if (!stampsInside(current, ax / d, ay / d, whole, page, first, last)) return;
   for (int n = last; n >= first; --n) {
-    stamp(current + along * (static_cast<float>(n) / d));
+    const double t = n / d;
+    stamp(Vec2(static_cast<float>(current.x + ax * t), static_cast<float>(current.y + ay * t)));
     if (multicolour == 1) Change_Color_Scheduler();
   }
 }

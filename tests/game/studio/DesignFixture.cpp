@@ -69,9 +69,13 @@ engine::MenuItem* DesignFixture::bringIntoView(VynScroll* strip, int index) {
   const float band = layout::refY(design::kStrip.y);
   float offset = 160 - centreOf(item).x;
   if (std::fabs(offset) < 60) return item;
-  // Short steps, so the release does not coast; the start lies between two items' tops and
-  // bottoms, inside the band.
-  engine::Vec2 at(160, band);
+  // The drag starts on the item nearest the middle, so the studio never sees it (no paint), and
+  // goes in short steps, so the release does not coast.
+  engine::Vec2 at(0, band);
+  for (engine::Node* other : strip->menu()->children()) {
+    const engine::Vec2 c = centreOf(other);
+    if (std::fabs(c.x - 160) < std::fabs(at.x - 160)) at = c;
+  }
   touchDown(at);
   while (std::fabs(offset) > 0.5f) {
     const float step = std::clamp(offset, -8.0f, 8.0f);
@@ -97,4 +101,14 @@ void DesignFixture::tapCategory(int n) {
 
 VynImage* DesignFixture::sticker(int n) const {
   return dynamic_cast<VynImage*>(studio->getChildByTag(design::kFirstStickerTag + n));
+}
+
+void DesignFixture::choosePaint(int i) {
+  if (!Paint2_Button_Panel_Menu->menu()->isVisible()) tapCategory(design::Paints);
+  tapItem(Paint2_Button_Panel_Menu, i - 1);
+}
+
+void DesignFixture::chooseBrush(int i) {
+  if (!Brush_Button_Panel_Menu->menu()->isVisible()) tapCategory(design::Brushes);
+  tapItem(Brush_Button_Panel_Menu, i - 1);
 }

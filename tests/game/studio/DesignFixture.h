@@ -41,6 +41,9 @@ class DesignFixture : public PhaseFrameFixture {
   // A real tap on an item of a strip, scrolled into view first.
   void tapItem(VynScroll* strip, int index);
   void tapCategory(int n);
+  // Item i (from 1) of the paint strip, or brush i, through the category bar and the strip.
+  void choosePaint(int i);
+  void chooseBrush(int i);
 
   VynImage* sticker(int n) const;
   std::vector<std::string> logged;
