@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -26,6 +27,8 @@ struct Rgb {
 struct WindowCase {
   int width, height;
 };
+
+void PrintTo(const WindowCase& window, std::ostream* out) { *out << window.width << "x" << window.height; }
 
 class StudioChainTest : public ::testing::TestWithParam<WindowCase> {
  protected:
@@ -94,7 +97,10 @@ class StudioChainTest : public ::testing::TestWithParam<WindowCase> {
   double density_ = 1;
 };
 
-TEST_P(StudioChainTest, TheStudioOpensOnTheSnapshotOfTheLastTreatmentScene) {
+// What the dumps show does not depend on the window's pixels: these run in one window only.
+class StudioChainDumpTest : public StudioChainTest {};
+
+TEST_P(StudioChainDumpTest, TheStudioOpensOnTheSnapshotOfTheLastTreatmentScene) {
   const JsonValue studio = dump("st-00-studio.json");
   EXPECT_EQ(studio["scene"].string, "Design");
   const JsonValue& background = studio["nodes"]["children"][0]["children"][1];
@@ -104,51 +110,52 @@ TEST_P(StudioChainTest, TheStudioOpensOnTheSnapshotOfTheLastTreatmentScene) {
   EXPECT_EQ(open.height, GetParam().height);
 }
 
-TEST_P(StudioChainTest, ThreeColoursPaintUnbrokenStrokesInTheirOwnColours) {
-  const engine::Image painted = shot("st-01-three-colours.png");
-  const std::tuple<const char*, double, double, double, Rgb> strokes[] = {
-      {"red", 40, 400, 20.0 / 160, {235, 0, 0}},
-      {"blue", 40, 345, 0, {100, 150, 236}},
-      {"olive", 30, 290, 0, {89, 100, 0}},
-  };
-  for (const auto& [name, x0, y0, slope, colour] : strokes) {
-    // Along the middle of each stroke, every window point shows its colour: no gaps.
-    for (double x = x0 + 8; x < x0 + 150; x += 1.0 / density_) {
-      expectNear(at(painted, x, y0 + (x - x0) * slope), colour, 40, name);
-      if (HasFailure()) return;
+TEST_P(StudioChainTest, ThePaintShowsItsColoursWithoutGapsAndTheEraserShowsTheBackground) {
+  {
+    SCOPED_TRACE("three colours: along the middle of each stroke every window point shows its colour");
+    const engine::Image painted = shot("st-01-three-colours.png");
+    const std::tuple<const char*, double, double, double, Rgb> strokes[] = {
+        {"red", 40, 400, 20.0 / 160, {235, 0, 0}},
+        {"blue", 40, 345, 0, {100, 150, 236}},
+        {"olive", 30, 290, 0, {89, 100, 0}},
+    };
+    for (const auto& [name, x0, y0, slope, colour] : strokes) {
+      for (double x = x0 + 8; x < x0 + 150; x += 1.0 / density_) {
+        expectNear(at(painted, x, y0 + (x - x0) * slope), colour, 40, name);
+        if (HasFailure()) return;
+      }
     }
   }
-}
-
-TEST_P(StudioChainTest, TheMulticolourPenWalksThroughTheHues) {
-  const engine::Image painted = shot("st-02-multicolour.png");
-  std::set<int> blues;
-  for (double x = 40; x < 290; x += 10) {
-    const Rgb c = at(painted, x, 245);
-    EXPECT_GT(c.r + c.b, 200) << x;
-    EXPECT_LT(c.g, 40) << x;
-    blues.insert(c.b / 32);
+  {
+    SCOPED_TRACE("the multicolour pen walks from red towards magenta along the stroke");
+    const engine::Image painted = shot("st-02-multicolour.png");
+    std::set<int> blues;
+    for (double x = 40; x < 290; x += 10) {
+      const Rgb c = at(painted, x, 245);
+      EXPECT_GT(c.r + c.b, 200) << x;
+      EXPECT_LT(c.g, 40) << x;
+      blues.insert(c.b / 32);
+    }
+    EXPECT_GE(blues.size(), 6u);
+    EXPECT_LT(at(painted, 40, 245).b, at(painted, 200, 245).b);
   }
-  // From red towards magenta: the blue part grows along the stroke.
-  EXPECT_GE(blues.size(), 6u);
-  EXPECT_LT(at(painted, 40, 245).b, at(painted, 200, 245).b);
-}
-
-TEST_P(StudioChainTest, TheEraserShowsTheBackgroundThroughTheStrokes) {
   const engine::Image open = shot("st-00-studio.png");
-  const engine::Image erased = shot("st-03-eraser.png");
-  for (double y : {410.0, 345.0, 290.0, 245.0}) {
-    EXPECT_TRUE(same(at(erased, 120, y), at(open, 120, y))) << y;
-    EXPECT_FALSE(same(at(erased, 160, y), at(open, 160, y))) << y;
+  {
+    SCOPED_TRACE("the eraser's band shows the background through every stroke");
+    const engine::Image erased = shot("st-03-eraser.png");
+    for (double y : {410.0, 345.0, 290.0, 245.0}) {
+      EXPECT_TRUE(same(at(erased, 120, y), at(open, 120, y))) << y;
+      EXPECT_FALSE(same(at(erased, 160, y), at(open, 160, y))) << y;
+    }
+  }
+  {
+    SCOPED_TRACE("another brush shape paints again, in the colour last taken");
+    const engine::Image star = shot("st-04-star-brush.png");
+    for (double x = 60; x < 260; x += 20) expectNear(at(star, x, 180), {89, 100, 0}, 30, "olive star stroke");
   }
 }
 
-TEST_P(StudioChainTest, AnotherBrushShapePaintsAgainInTheLastColour) {
-  const engine::Image star = shot("st-04-star-brush.png");
-  for (double x = 60; x < 260; x += 20) expectNear(at(star, x, 180), {89, 100, 0}, 30, "olive star stroke");
-}
-
-TEST_P(StudioChainTest, TheStickerIsDraggedMirroredThenPinchedLargerAboutTheFingers) {
+TEST_P(StudioChainDumpTest, TheStickerIsDraggedMirroredThenPinchedLargerAboutTheFingers) {
   const JsonValue dragged = dump("st-06-sticker-dragged.json");
   const JsonValue* sticker = tagged(dragged, 999999);
   ASSERT_NE(sticker, nullptr);
@@ -180,13 +187,16 @@ TEST_P(StudioChainTest, TheWipeClearsThePageAndSendsTheStickerAway) {
   EXPECT_GT((*sticker)["x"].number, 1e7);
 }
 
-TEST_P(StudioChainTest, TheHomeImageLeadsToTheTitleScreen) {
+TEST_P(StudioChainDumpTest, TheHomeImageLeadsToTheTitleScreen) {
   EXPECT_EQ(dump("st-09-home.json")["scene"].string, "HomeScreen");
 }
 
+std::string windowName(const ::testing::TestParamInfo<WindowCase>& window) {
+  return std::to_string(window.param.width) + "x" + std::to_string(window.param.height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, StudioChainTest, ::testing::Values(WindowCase{320, 480}, WindowCase{1080, 1620}),
-                         [](const ::testing::TestParamInfo<WindowCase>& window) {
-                           return std::to_string(window.param.width) + "x" + std::to_string(window.param.height);
-                         });
+                         windowName);
+INSTANTIATE_TEST_SUITE_P(Window, StudioChainDumpTest, ::testing::Values(WindowCase{320, 480}), windowName);
 
 }  // namespace
