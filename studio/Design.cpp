@@ -29,7 +29,6 @@ using namespace design;
 
 namespace {
 
-constexpr const char* kSelectSound = "Object Select.m4a";
 
 // A strip item: the same picture pressed and not, at per-axis scale 1.
 template <class... Callback>
@@ -233,11 +232,14 @@ void Design::openCategory(int n) {
   }
 }
 
+int Design::tagOf(engine::Ref* item) {
+  auto* node = dynamic_cast<engine::Node*>(item);
+  return node ? node->tag() : 0;
+}
+
 void Design::Scrolling_Menu_Touch(engine::Ref* item) {
   VynSound::playEffect(kSelectSound);
-  auto* node = dynamic_cast<engine::Node*>(item);
-  if (!node) return;
-  const int n = node->tag() - kCategoryTag;
+  const int n = tagOf(item) - kCategoryTag;
   if (n == Wipe) {
     wipePage();
   } else if (n >= Paints && n <= SecondSet) {

@@ -99,7 +99,8 @@ class Design : public engine::Layer {
   void dragSticker(const engine::TouchSet& fingers);
   // False when the pinch stops the handling of the event.
   bool pinchSticker(const engine::TouchSet& fingers);
-  void addSticker(const char* pictureFormat, int index);
+  // Sticker `index` (1 … 10) of the clip-art set whose pictures begin with `pictureStem`.
+  void addSticker(const char* pictureStem, int index);
   void tintBrush(design::Rgb colour);
 
   // The fingers down, oldest first, and how they stood before the event being handled.
@@ -108,6 +109,8 @@ class Design : public engine::Layer {
   // The fingers of the event: those in it and every other finger down (unmoved in it).
   engine::TouchSet fingersOf(const engine::TouchSet& touches) const;
   engine::Vec2 previousOf(engine::Touch* finger, const engine::TouchSet& touches) const;
+  // The tag of a tapped item (0 for anything that is no node).
+  static int tagOf(engine::Ref* item);
   // The held sticker, or null.
   VynImage* heldSticker() const;
 

@@ -13,6 +13,8 @@ struct Rgb {
   int r, g, b;
 };
 
+constexpr const char* kSelectSound = "Object Select.m4a";  // every button and strip item
+
 // --- the page --------------------------------------------------------------------------------
 constexpr const char* kSavedPage = "Image_Save.png";  // in the writable directory
 constexpr const char* kDefaultPage = "Background_Drawing.png";

@@ -19,13 +19,7 @@ using namespace design;
 
 namespace {
 
-constexpr const char* kSelectSound = "Object Select.m4a";
 constexpr engine::BlendFunc kEraserBlend{engine::BlendFactor::Zero, engine::BlendFactor::OneMinusSrcAlpha};
-
-int tagOf(engine::Ref* item) {
-  auto* node = dynamic_cast<engine::Node*>(item);
-  return node ? node->tag() : 0;
-}
 
 // The range of n in [0, count] for which origin + n · (stepX, stepY) lies inside `box` (Liang–Barsky);
 // false when none does.

@@ -17,7 +17,6 @@ using namespace design;
 
 namespace {
 
-constexpr const char* kSelectSound = "Object Select.m4a";
 
 float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -99,14 +98,12 @@ void Design::touchesCancelled(const engine::TouchSet& touches) { touchesEnded(to
 
 void Design::Buttons_Menu_Touch(engine::Ref* item) {
   VynSound::playEffect(kSelectSound);
-  auto* node = dynamic_cast<engine::Node*>(item);
-  if (node) addSticker("Category1_Clip_Art_", node->tag() - kFirstSetTag);
+  addSticker("Category1_Clip_Art_", tagOf(item) - kFirstSetTag);
 }
 
 void Design::Stickers_Menu_Touch(engine::Ref* item) {
   VynSound::playEffect(kSelectSound);
-  auto* node = dynamic_cast<engine::Node*>(item);
-  if (node) addSticker("Category2_Clip_Art_", node->tag() - kSecondSetTag);
+  addSticker("Category2_Clip_Art_", tagOf(item) - kSecondSetTag);
 }
 
 void Design::addSticker(const char* pictureStem, int index) {
