@@ -1,6 +1,7 @@
 // Draws the same workloads with the CPU renderer, pixman and cairo in one run and prints, for
 // each, the time per covered pixel and the ratios; then real game frames (drawn, and the game
-// logic of a frame). Usage: render_compare [--quick]
+// logic of a frame). Usage: render_compare [--quick] [WORD]: WORD keeps only the rows whose
+// name contains it.
 
 #include <algorithm>
 #include <chrono>
@@ -37,6 +38,9 @@ using compare::DrawRecorder;
 using Clock = std::chrono::steady_clock;
 
 bool quick = false;
+std::string only;
+
+bool wanted(const std::string& name) { return only.empty() || name.find(only) != std::string::npos; }
 
 // The least time of one call, in nanoseconds, over several batches of calls.
 double bestTime(const std::function<void()>& once) {
@@ -99,6 +103,7 @@ std::string figure(double ns, double pixels) {
 }
 
 void printRow(const Row& r) {
+  if (!wanted(r.name)) return;
   std::string ours = figure(r.ours, r.coveredPixels);
   if (r.coveredPixels > 0) {
     char rate[48];
@@ -113,12 +118,13 @@ void printRow(const Row& r) {
 
 // Times one draw list with the three renderers, each into its own target, on one thread.
 Row compareList(const std::string& name, const DrawList& list, double coveredPixels) {
+  Row row{name, coveredPixels};
+  if (!wanted(name)) return row;
   SoftwareRenderer renderer;
   renderer.setThreadCount(1);
   renderer.screen() = Canvas{Image(list.width, list.height), list.pointsToPixels};
   compare::PixmanPlayer pixman(list.width, list.height);
   compare::CairoPlayer cairo(list.width, list.height);
-  Row row{name, coveredPixels};
   row.ours = bestTime([&] { list.replay(renderer); });
   row.pixman = bestTime([&] { pixman.play(list); });
   row.cairo = bestTime([&] { cairo.play(list); });
@@ -200,6 +206,13 @@ FrameFigures frameOf(const SceneCase& scene, int width, int height) {
   char name[96];
   std::snprintf(name, sizeof name, "%s frame %d × %d (%d draws)", scene.name, width, height, list.drawCount());
   f.row = compareList(name, list, 0);
+  if (!wanted(name)) {
+    Director::shared().reset();
+    AudioEngine::shared().reset();
+    setClock(nullptr);
+    AutoreleasePool::shared().drain();
+    return f;
+  }
   SoftwareRenderer threaded;
   threaded.screen() = Canvas{Image(list.width, list.height), list.pointsToPixels};
   f.allCores = bestTime([&] { list.replay(threaded); });
@@ -217,7 +230,13 @@ FrameFigures frameOf(const SceneCase& scene, int width, int height) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--quick") == 0) {
+      quick = true;
+    } else {
+      only = argv[i];
+    }
+  }
   const char* assets = std::getenv("PELLIWIG_ASSETS");
   FileUtils::shared().setAssetRoot(assets ? assets : PELLIWIG_DEFAULT_ASSETS);
   char scratch[] = "/tmp/render-compare-XXXXXX";
@@ -256,6 +275,7 @@ int main(int argc, char** argv) {
               std::thread::hardware_concurrency());
   std::printf("| Frame | render, all cores | render, one core | game logic per frame |\n|---|---|---|---|\n");
   for (const FrameFigures& f : frames) {
+    if (!wanted(f.row.name)) continue;
     std::printf("| %s | %.3f ms | %.3f ms | %.1f µs |\n", f.row.name.c_str(), f.allCores / 1e6, f.row.ours / 1e6,
                 f.logic / 1e3);
   }

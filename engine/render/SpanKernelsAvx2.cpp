@@ -96,6 +96,36 @@ PELLIWIG_AVX2 inline __m256i spreadWeights(__m256i weights, __m256i order) {
   return _mm256_or_si256(w, _mm256_slli_epi32(w, 16));
 }
 
+
+// Eight samples along one pair of texel rows (v fixed), at columns u + i · du (16.16), when they
+// all lie within eight texels that can be loaded at once: the texels come from two loads per row
+// and lane permutes instead of one load per texel. False when they are spread wider.
+PELLIWIG_AVX2 inline bool alongRowsEight(uint32_t* out, const uint8_t* upper, const uint8_t* lower, int width,
+                                         int64_t firstU, int64_t du, __m256i pu, __m256i down) {
+  const int firstColumn = static_cast<int>(firstU >> 16), lastColumn = static_cast<int>((firstU + du * 7) >> 16);
+  const int lowest = firstColumn < lastColumn ? firstColumn : lastColumn;
+  const int highest = firstColumn < lastColumn ? lastColumn : firstColumn;
+  if (highest + 1 - lowest > 7 || lowest + 8 > width) return false;
+  const __m256i columns = _mm256_srai_epi32(pu, 16);
+  const __m256i left = _mm256_sub_epi32(columns, _mm256_set1_epi32(lowest));
+  const __m256i right = _mm256_add_epi32(left, _mm256_set1_epi32(1));
+  const __m256i upperTexels = load8(upper + lowest * 4), lowerTexels = load8(lower + lowest * 4);
+  const __m256i ul = _mm256_permutevar8x32_epi32(upperTexels, left);
+  const __m256i ur = _mm256_permutevar8x32_epi32(upperTexels, right);
+  const __m256i ll = _mm256_permutevar8x32_epi32(lowerTexels, left);
+  const __m256i lr = _mm256_permutevar8x32_epi32(lowerTexels, right);
+  const __m256i across = _mm256_and_si256(_mm256_srli_epi32(pu, 8), _mm256_set1_epi32(0xFF));
+  // Weights in the lane order of the widened halves: samples 0 1 | 4 5 and 2 3 | 6 7.
+  const __m256i acrossLow = spreadWeights(across, _mm256_setr_epi32(0, 0, 1, 1, 4, 4, 5, 5));
+  const __m256i acrossHigh = spreadWeights(across, _mm256_setr_epi32(2, 2, 3, 3, 6, 6, 7, 7));
+  const __m256i low = lerpLanes(lerpLanes(widenLow(ul), widenLow(ur), acrossLow),
+                                lerpLanes(widenLow(ll), widenLow(lr), acrossLow), down);
+  const __m256i high = lerpLanes(lerpLanes(widenHigh(ul), widenHigh(ur), acrossHigh),
+                                 lerpLanes(widenHigh(ll), widenHigh(lr), acrossHigh), down);
+  store8(out, _mm256_packus_epi16(low, high));
+  return true;
+}
+
 }  // namespace
 
 bool supported() { return __builtin_cpu_supports("avx2"); }
@@ -116,15 +146,19 @@ PELLIWIG_AVX2 bool bilinearInsideRun(uint32_t* out, const uint8_t* texels, int w
   const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   const __m256i stepU = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(du)));
   const __m256i stepV = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(dv)));
-  const __m256i strideLanes = _mm256_set1_epi32(static_cast<int>(stride));
   const __m256i firstFour = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
   const __m256i lastFour = _mm256_setr_epi32(4, 4, 5, 5, 6, 6, 7, 7);
   const __m256i byteMask = _mm256_set1_epi32(0xFF);
-  const auto* upperRow = reinterpret_cast<const long long*>(texels);
-  const auto* lowerRow = reinterpret_cast<const long long*>(texels + stride);
+  const __m256i strideLanes = _mm256_set1_epi32(static_cast<int>(stride));
+  const auto* upperPairs = reinterpret_cast<const long long*>(texels);
+  const auto* lowerPairs = reinterpret_cast<const long long*>(texels + stride);
+  // Along one row pair (an unturned picture), with the down weight the same for every sample.
+  const __m256i rowDown = _mm256_set1_epi16(static_cast<short>((v >> 8) & 0xFF));
+  const uint8_t* upperRow = texels + stride * (v >> 16);
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     const __m256i pu = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u + du * i)), stepU);
+    if (dv == 0 && alongRowsEight(out + i, upperRow, upperRow + stride, width, u + du * i, du, pu, rowDown)) continue;
     const __m256i pv = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v + dv * i)), stepV);
     const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(pv, 16), strideLanes),
                                              _mm256_slli_epi32(_mm256_srai_epi32(pu, 16), 2));
@@ -132,11 +166,11 @@ PELLIWIG_AVX2 bool bilinearInsideRun(uint32_t* out, const uint8_t* texels, int w
     const __m128i offsetsHigh = _mm256_extracti128_si256(offsets, 1);
     const __m256i across = _mm256_and_si256(_mm256_srli_epi32(pu, 8), byteMask);
     const __m256i down = _mm256_and_si256(_mm256_srli_epi32(pv, 8), byteMask);
-    const __m256i first = bilinearFour(_mm256_i32gather_epi64(upperRow, offsetsLow, 1),
-                                       _mm256_i32gather_epi64(lowerRow, offsetsLow, 1),
+    const __m256i first = bilinearFour(_mm256_i32gather_epi64(upperPairs, offsetsLow, 1),
+                                       _mm256_i32gather_epi64(lowerPairs, offsetsLow, 1),
                                        spreadWeights(across, firstFour), spreadWeights(down, firstFour));
-    const __m256i second = bilinearFour(_mm256_i32gather_epi64(upperRow, offsetsHigh, 1),
-                                        _mm256_i32gather_epi64(lowerRow, offsetsHigh, 1),
+    const __m256i second = bilinearFour(_mm256_i32gather_epi64(upperPairs, offsetsHigh, 1),
+                                        _mm256_i32gather_epi64(lowerPairs, offsetsHigh, 1),
                                         spreadWeights(across, lastFour), spreadWeights(down, lastFour));
     // Packed per half: s0 s1 s4 s5 | s2 s3 s6 s7; put the samples back in order.
     store8(out + i, _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8));
