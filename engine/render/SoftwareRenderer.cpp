@@ -35,8 +35,11 @@ struct PreparedTriangle {
   bool rectangle = false;
 };
 
-// Below this many candidate pixels per draw, handing rows to other threads costs more than it saves.
-constexpr long kPixelsWorthSharing = 64 * 1024;
+// Below this many candidate pixels per draw, handing rows to other threads costs more than it
+// saves (helpers poll between the draws of a frame, so handing over costs a few microseconds).
+constexpr long kPixelsWorthSharing = 16 * 1024;
+// A clear is shared out in pieces of this many pixels.
+constexpr size_t kClearPiece = 64 * 1024;
 constexpr int kRowsPerPiece = 16;
 // Triangles reaching beyond this are cut down first, keeping the fixed-point maths in range.
 constexpr float kGuardBand = raster::TriangleEdges::kMaxCoordinate / 2;
@@ -320,7 +323,13 @@ void SoftwareRenderer::clear(Color4F color) {
   const float a = std::clamp(color.a, 0.0f, 1.0f);
   auto byte = [](float v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   const uint32_t value = pixel::pack(byte(color.r * a), byte(color.g * a), byte(color.b * a), byte(a));
-  raster::fillRun(reinterpret_cast<uint32_t*>(image.pixels.data()), value, image.pixels.size() / 4);
+  uint32_t* pixels = reinterpret_cast<uint32_t*>(image.pixels.data());
+  const size_t count = image.pixels.size() / 4;
+  const int pieces = static_cast<int>((count + kClearPiece - 1) / kClearPiece);
+  workers_->run(pieces, [&](int piece) {
+    const size_t begin = static_cast<size_t>(piece) * kClearPiece;
+    raster::fillRun(pixels + begin, value, std::min(kClearPiece, count - begin));
+  });
 }
 
 void SoftwareRenderer::pushClip(const Rect& pointsRect) {
