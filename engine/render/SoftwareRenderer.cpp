@@ -13,26 +13,31 @@
 #include "engine/render/TriangleEdges.h"
 
 namespace engine {
+namespace raster {
+
+// A triangle ready to fill: its edges, the pixels it may touch, and how to colour them.
+struct PreparedTriangle {
+  TriangleEdges edges;
+  PixelRect area;
+  ShadeInputs shade;
+  SpanFunction span = nullptr;
+  // Set when this triangle stands for a whole axis-aligned rectangle: every row of `area` is
+  // covered from x0 to x1.
+  bool rectangle = false;
+};
+
+}  // namespace raster
+
 namespace {
 
 using raster::PixelRect;
+using raster::PreparedTriangle;
 
 // A corner after the transform to target pixels.
 struct PixelVertex {
   Vec2 position;
   Vec2 texCoord;
   float color[4];
-};
-
-// A triangle ready to fill: its edges, the pixels it may touch, and how to colour them.
-struct PreparedTriangle {
-  raster::TriangleEdges edges;
-  PixelRect area;
-  raster::ShadeInputs shade;
-  raster::SpanFunction span = nullptr;
-  // Set when this triangle stands for a whole axis-aligned rectangle: every row of `area` is
-  // covered from x0 to x1.
-  bool rectangle = false;
 };
 
 // Below this many candidate pixels per draw, handing rows to other threads costs more than it
@@ -130,7 +135,7 @@ bool prepare(const PixelVertex (&t)[3], const Image* texture, bool bilinear, Ble
       s.channels[i] = out.edges.plane(values);
     }
   }
-  out.span = raster::spanFunctionFor(s);
+  out.span = raster::prepareSpans(s);
   return true;
 }
 
@@ -238,8 +243,8 @@ void SoftwareRenderer::drawTriangles(const Texture2D* texture, const Vertex* ver
   if (clip.empty()) return;
 
   const AffineTransform toPixels = canvas.pointsToPixels * transform;
-  std::vector<PreparedTriangle> triangles;
-  triangles.reserve(count / 3);
+  std::vector<PreparedTriangle>& triangles = prepared_;
+  triangles.clear();
   long candidatePixels = 0;
   auto add = [&](const PixelVertex (&t)[3]) {
     PreparedTriangle prepared;

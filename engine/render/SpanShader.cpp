@@ -220,7 +220,7 @@ struct InterpolatedColor {
   InterpolatedColor(const ShadeInputs& in, double x, double y) {
     for (int i = 0; i < 4; ++i) {
       c[i] = toFixed(in.channels[i].at(x, y));
-      step[i] = toFixed(in.channels[i].ddx);
+      step[i] = in.channelSteps[i];
     }
   }
   static unsigned component(int64_t v) {
@@ -259,8 +259,8 @@ void shadeSpan(const ShadeInputs& in, uint8_t* row, int y, int x0, int x1) {
   if constexpr (S != SampleMode::None) {
     u = toFixed(in.u.at(cx, cy));
     v = toFixed(in.v.at(cx, cy));
-    du = toFixed(in.u.ddx);
-    dv = toFixed(in.v.ddx);
+    du = in.uStep;
+    dv = in.vStep;
     // Sampling exactly at texel centres: bilinear filtering would return the texels unchanged.
     nearest = nearest || ((u | v | du | dv) & (kFixedOne - 1)) == 0;
   }
@@ -337,7 +337,10 @@ uint32_t blendPixel(uint32_t s, uint32_t d, BlendFunc blend) {
   return pixel::pack(out[0], out[1], out[2], out[3]);
 }
 
-SpanFunction spanFunctionFor(const ShadeInputs& inputs) {
+SpanFunction prepareSpans(ShadeInputs& inputs) {
+  inputs.uStep = toFixed(inputs.u.ddx);
+  inputs.vStep = toFixed(inputs.v.ddx);
+  for (int i = 0; i < 4; ++i) inputs.channelSteps[i] = toFixed(inputs.channels[i].ddx);
   const BlendMode blend = blendModeFor(inputs.blend);
   switch (inputs.sample) {
     case SampleMode::None: return withColor<SampleMode::None>(inputs.color, blend);
