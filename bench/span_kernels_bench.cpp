@@ -63,8 +63,8 @@ void BM_BlendOver(benchmark::State& state) {
   setKernelLevel(bestKernelLevel());
 }
 
-BENCHMARK(BM_BilinearAlongRow)->ArgName("level")->Arg(0)->Arg(1);
-BENCHMARK(BM_BilinearTurned)->ArgName("level")->Arg(0)->Arg(1);
-BENCHMARK(BM_BlendOver)->ArgName("level")->Arg(0)->Arg(1);
+BENCHMARK(BM_BilinearAlongRow)->ArgName("level")->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_BilinearTurned)->ArgName("level")->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_BlendOver)->ArgName("level")->Arg(0)->Arg(1)->Arg(2);
 
 }  // namespace

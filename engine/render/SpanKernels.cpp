@@ -4,6 +4,7 @@
 
 #include "engine/render/PixelOps.h"
 #include "engine/render/SpanKernelsAvx2.h"
+#include "engine/render/SpanKernelsAvx512.h"
 #include "engine/render/SpanShader.h"
 
 #if defined(__SSE2__)
@@ -69,20 +70,22 @@ KernelLevel& chosenLevel() {
   return level;
 }
 
-bool useAvx2() { return chosenLevel() == KernelLevel::Avx2; }
+bool useAvx2() { return chosenLevel() >= KernelLevel::Avx2; }
+bool useAvx512() { return chosenLevel() == KernelLevel::Avx512; }
 
 }  // namespace
 
 KernelLevel bestKernelLevel() {
-  static const KernelLevel best = avx2::supported() ? KernelLevel::Avx2 : KernelLevel::Portable;
+  static const KernelLevel best = avx512::supported() && avx2::supported() ? KernelLevel::Avx512
+                                  : avx2::supported()                       ? KernelLevel::Avx2
+                                                                            : KernelLevel::Portable;
   return best;
 }
 
 KernelLevel kernelLevel() { return chosenLevel(); }
 
 void setKernelLevel(KernelLevel level) {
-  chosenLevel() = level == KernelLevel::Avx2 && bestKernelLevel() == KernelLevel::Avx2 ? KernelLevel::Avx2
-                                                                                         : KernelLevel::Portable;
+  chosenLevel() = level <= bestKernelLevel() ? level : bestKernelLevel();
 }
 
 void bilinearRun(uint32_t* out, const uint32_t* upperLeft, const uint32_t* upperRight, const uint32_t* lowerLeft,
@@ -111,7 +114,9 @@ void bilinearRun(uint32_t* out, const uint32_t* upperLeft, const uint32_t* upper
 
 void bilinearInsideRun(uint32_t* out, const uint8_t* texels, int width, int64_t u, int64_t v, int64_t du, int64_t dv,
                        int n) {
-  if (useAvx2()) {
+  if (useAvx512()) {
+    if (avx512::bilinearInsideRun(out, texels, width, u, v, du, dv, n)) return;
+  } else if (useAvx2()) {
     if (avx2::bilinearInsideRun(out, texels, width, u, v, du, dv, n)) return;
   }
   const size_t stride = static_cast<size_t>(width) * 4;
@@ -183,6 +188,7 @@ void modulateRun(uint32_t* pixels, const uint32_t* colours, int n) {
 }
 
 void blendOverRun(uint8_t* d, const uint32_t* s, int n) {
+  if (useAvx512()) return avx512::blendOverRun(d, s, n);
   if (useAvx2()) return avx2::blendOverRun(d, s, n);
   inGroupsOfFour(
       n,

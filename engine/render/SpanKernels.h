@@ -9,9 +9,11 @@
 // allows. Every routine gives exactly the result of the per-pixel functions in PixelOps.h.
 namespace engine::raster {
 
-// Which instruction set the kernels use. The best the processor has is chosen once, at the first
-// call; tests and benchmarks may step down to compare.
-enum class KernelLevel { Portable, Avx2 };
+// Which instruction set the kernels use, each level including the ones before it. The best the
+// processor has is chosen once, at the first call; tests and benchmarks may step down to compare.
+// Portable is plain C++ with SSE2 where the compiler targets it (every x86-64), scalar elsewhere
+// (ARM phones included).
+enum class KernelLevel { Portable, Avx2, Avx512 };
 KernelLevel kernelLevel();
 KernelLevel bestKernelLevel();
 // Clamped to bestKernelLevel(). Not thread-safe: call it while nothing draws.

@@ -167,10 +167,17 @@ TEST_P(SpanKernelsTest, BlendsAndFillsHandleEveryRunLength) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, SpanKernelsTest, testing::Values(KernelLevel::Portable, KernelLevel::Avx2),
-                         [](const testing::TestParamInfo<KernelLevel>& level) {
-                           return level.param == KernelLevel::Avx2 ? std::string("Avx2") : std::string("Portable");
-                         });
+std::string levelName(const testing::TestParamInfo<KernelLevel>& level) {
+  switch (level.param) {
+    case KernelLevel::Portable: return "Portable";
+    case KernelLevel::Avx2: return "Avx2";
+    case KernelLevel::Avx512: break;
+  }
+  return "Avx512";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SpanKernelsTest,
+                         testing::Values(KernelLevel::Portable, KernelLevel::Avx2, KernelLevel::Avx512), levelName);
 
 }  // namespace
 }  // namespace engine::raster
