@@ -110,28 +110,32 @@ PELLIWIG_AVX512 bool bilinearInsideRun(uint32_t* out, const uint8_t* texels, int
   const __m512i inOrder = _mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7);
   const __m512i rowDown = _mm512_set1_epi16(static_cast<short>((v >> 8) & 0xFF));
   const uint8_t* upperRow = texels + stride * (v >> 16);
-  int i = 0;
-  for (; i + 16 <= n; i += 16) {
+  for (int i = 0; i < n; i += 16) {
     const __m512i pu = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(u + du * i)), stepU);
-    if (dv == 0 && alongRowsSixteen(out + i, upperRow, upperRow + stride, width, u + du * i, du, pu, rowDown)) continue;
+    const int count = n - i < 16 ? n - i : 16;
+    if (count == 16 && dv == 0 &&
+        alongRowsSixteen(out + i, upperRow, upperRow + stride, width, u + du * i, du, pu, rowDown)) {
+      continue;
+    }
+    // The last samples of a run are masked: lanes past its end read and write nothing.
+    const __mmask16 live = static_cast<__mmask16>((1u << count) - 1);
     const __m512i pv = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(v + dv * i)), stepV);
-    const __m512i offsets = _mm512_add_epi32(_mm512_mullo_epi32(_mm512_srai_epi32(pv, 16), strideLanes),
-                                             _mm512_slli_epi32(_mm512_srai_epi32(pu, 16), 2));
+    const __m512i offsets = _mm512_maskz_add_epi32(live, _mm512_mullo_epi32(_mm512_srai_epi32(pv, 16), strideLanes),
+                                                   _mm512_slli_epi32(_mm512_srai_epi32(pu, 16), 2));
     const __m256i offsetsLow = _mm512_castsi512_si256(offsets);
     const __m256i offsetsHigh = _mm512_extracti64x4_epi64(offsets, 1);
+    const __mmask8 liveLow = static_cast<__mmask8>(live & 0xFF), liveHigh = static_cast<__mmask8>(live >> 8);
+    const __m512i zero = _mm512_setzero_si512();
     const __m512i across = _mm512_and_si512(_mm512_srli_epi32(pu, 8), byteMask);
     const __m512i down = _mm512_and_si512(_mm512_srli_epi32(pv, 8), byteMask);
-    const __m512i first = bilinearEight(_mm512_i32gather_epi64(offsetsLow, texels, 1),
-                                        _mm512_i32gather_epi64(offsetsLow, texels + stride, 1),
+    const __m512i first = bilinearEight(_mm512_mask_i32gather_epi64(zero, liveLow, offsetsLow, texels, 1),
+                                        _mm512_mask_i32gather_epi64(zero, liveLow, offsetsLow, texels + stride, 1),
                                         spreadWeights(across, firstEight), spreadWeights(down, firstEight));
-    const __m512i second = bilinearEight(_mm512_i32gather_epi64(offsetsHigh, texels, 1),
-                                         _mm512_i32gather_epi64(offsetsHigh, texels + stride, 1),
+    const __m512i second = bilinearEight(_mm512_mask_i32gather_epi64(zero, liveHigh, offsetsHigh, texels, 1),
+                                         _mm512_mask_i32gather_epi64(zero, liveHigh, offsetsHigh, texels + stride, 1),
                                          spreadWeights(across, lastEight), spreadWeights(down, lastEight));
     // Packed per 128-bit lane k: samples 2k, 2k+1 of the first eight, then of the second.
-    store16(out + i, _mm512_permutexvar_epi64(inOrder, _mm512_packus_epi16(first, second)));
-  }
-  if (i < n) {
-    return avx2::bilinearInsideRun(out + i, texels, width, u + du * i, v + dv * i, du, dv, n - i);
+    _mm512_mask_storeu_epi32(out + i, live, _mm512_permutexvar_epi64(inOrder, _mm512_packus_epi16(first, second)));
   }
   return true;
 }

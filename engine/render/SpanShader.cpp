@@ -50,7 +50,7 @@ unsigned factor(BlendFactor f, int index, uint32_t s, uint32_t d) {
 // --- sampling --------------------------------------------------------------------------------
 
 // Pixels are shaded in chunks: fetch the texels, multiply by the vertex colour, blend.
-constexpr int kChunk = 64;
+constexpr int kChunk = 256;
 
 // Whether a linear run value, value + step · i for i in [0, n), stays within [low, high).
 bool staysWithin(int64_t value, int64_t step, int n, int64_t low, int64_t high) {
