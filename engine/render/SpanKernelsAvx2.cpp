@@ -1,8 +1,10 @@
 #include "engine/render/SpanKernelsAvx2.h"
 
-// Every function here carries the AVX2 target attribute itself and calls nothing but intrinsics
-// and its own file's helpers, so that no shared inline code is ever compiled for AVX2 and then
-// used on a processor without it.
+#include "engine/render/PixelOps.h"
+
+// This file is compiled for the baseline processor; only the functions marked PELLIWIG_AVX2 use
+// AVX2. Shared inline code (PixelOps.h) stays baseline code wherever the linker takes it from, so
+// nothing here can bring AVX2 instructions to a processor without them.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
 #define PELLIWIG_AVX2 __attribute__((target("avx2")))
@@ -31,52 +33,6 @@ PELLIWIG_AVX2 inline __m256i lerpLanes(__m256i a, __m256i b, __m256i w) {
 
 PELLIWIG_AVX2 inline __m256i widenLow(__m256i v) { return _mm256_unpacklo_epi8(v, _mm256_setzero_si256()); }
 PELLIWIG_AVX2 inline __m256i widenHigh(__m256i v) { return _mm256_unpackhi_epi8(v, _mm256_setzero_si256()); }
-
-// The portable fallbacks for the last pixels of a run (fewer than eight): the same arithmetic on
-// 32-bit words, two channels per 16-bit lane pair.
-inline uint32_t scaleWord(uint32_t c, unsigned f) {
-  uint32_t rb = (c & 0x00FF00FFu) * f + 0x00800080u;
-  uint32_t ag = ((c >> 8) & 0x00FF00FFu) * f + 0x00800080u;
-  rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-  ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
-  return rb | ag;
-}
-
-inline uint32_t addSaturatedWord(uint32_t a, uint32_t b) {
-  uint32_t rb = (a & 0x00FF00FFu) + (b & 0x00FF00FFu);
-  uint32_t ag = ((a >> 8) & 0x00FF00FFu) + ((b >> 8) & 0x00FF00FFu);
-  rb = (rb | (((rb >> 8) & 0x00010001u) * 0xFFu)) & 0x00FF00FFu;
-  ag = (ag | (((ag >> 8) & 0x00010001u) * 0xFFu)) & 0x00FF00FFu;
-  return rb | (ag << 8);
-}
-
-inline unsigned div255Scalar(unsigned x) {
-  x += 128;
-  return (x + (x >> 8)) >> 8;
-}
-
-inline uint32_t modulateWord(uint32_t c, uint32_t m) {
-  uint32_t out = 0;
-  for (int i = 0; i < 4; ++i) {
-    out |= div255Scalar(((c >> (8 * i)) & 0xFF) * ((m >> (8 * i)) & 0xFF)) << (8 * i);
-  }
-  return out;
-}
-
-inline uint32_t lerpWord(uint32_t a, uint32_t b, unsigned w) {
-  const unsigned v = 256 - w;
-  const uint32_t rb = ((((a & 0x00FF00FFu) * v) + ((b & 0x00FF00FFu) * w)) >> 8) & 0x00FF00FFu;
-  const uint32_t ag = ((((a >> 8) & 0x00FF00FFu) * v) + (((b >> 8) & 0x00FF00FFu) * w)) & 0xFF00FF00u;
-  return rb | ag;
-}
-
-inline uint32_t loadWord(const uint8_t* p) {
-  uint32_t w;
-  __builtin_memcpy(&w, p, 4);
-  return w;
-}
-
-inline void storeWord(uint8_t* p, uint32_t w) { __builtin_memcpy(p, &w, 4); }
 
 // Four samples' texel pairs (left and right texel of one row each, as one 64-bit word per sample)
 // blended across and then down, as 16-bit lanes ordered [s0 s1 | s2 s3].
@@ -179,9 +135,9 @@ PELLIWIG_AVX2 bool bilinearInsideRun(uint32_t* out, const uint8_t* texels, int w
     const int64_t pu = u + du * i, pv = v + dv * i;
     const uint8_t* p = texels + stride * (pv >> 16) + (pu >> 16) * 4;
     const unsigned across = static_cast<unsigned>(pu >> 8) & 0xFF, down = static_cast<unsigned>(pv >> 8) & 0xFF;
-    const uint32_t upper = lerpWord(loadWord(p), loadWord(p + 4), across);
-    const uint32_t lower = lerpWord(loadWord(p + stride), loadWord(p + stride + 4), across);
-    out[i] = lerpWord(upper, lower, down);
+    const uint32_t upper = pixel::lerp(pixel::load(p), pixel::load(p + 4), across);
+    const uint32_t lower = pixel::lerp(pixel::load(p + stride), pixel::load(p + stride + 4), across);
+    out[i] = pixel::lerp(upper, lower, down);
   }
   return true;
 }
@@ -194,7 +150,7 @@ PELLIWIG_AVX2 void modulateRun(uint32_t* pixels, uint32_t colour, int n) {
     store8(pixels + i, _mm256_packus_epi16(div255(_mm256_mullo_epi16(widenLow(p), c)),
                                            div255(_mm256_mullo_epi16(widenHigh(p), c))));
   }
-  for (; i < n; ++i) pixels[i] = modulateWord(pixels[i], colour);
+  for (; i < n; ++i) pixels[i] = pixel::modulate(pixels[i], colour);
 }
 
 PELLIWIG_AVX2 void modulateRun(uint32_t* pixels, const uint32_t* colours, int n) {
@@ -204,7 +160,7 @@ PELLIWIG_AVX2 void modulateRun(uint32_t* pixels, const uint32_t* colours, int n)
     store8(pixels + i, _mm256_packus_epi16(div255(_mm256_mullo_epi16(widenLow(p), widenLow(c))),
                                            div255(_mm256_mullo_epi16(widenHigh(p), widenHigh(c)))));
   }
-  for (; i < n; ++i) pixels[i] = modulateWord(pixels[i], colours[i]);
+  for (; i < n; ++i) pixels[i] = pixel::modulate(pixels[i], colours[i]);
 }
 
 PELLIWIG_AVX2 void blendOverRun(uint8_t* d, const uint32_t* s, int n) {
@@ -231,7 +187,7 @@ PELLIWIG_AVX2 void blendOverRun(uint8_t* d, const uint32_t* s, int n) {
     if (src == 0) continue;
     uint8_t* p = d + i * 4;
     const unsigned a = src >> 24;
-    storeWord(p, a == 255 ? src : addSaturatedWord(src, scaleWord(loadWord(p), 255 - a)));
+    pixel::store(p, a == 255 ? src : pixel::addSaturated(src, pixel::scale(pixel::load(p), 255 - a)));
   }
 }
 
@@ -250,7 +206,7 @@ PELLIWIG_AVX2 void blendAdditiveRun(uint8_t* d, const uint32_t* s, int n) {
     const uint32_t src = s[i];
     if (src == 0) continue;
     uint8_t* p = d + i * 4;
-    storeWord(p, addSaturatedWord(scaleWord(src, src >> 24), loadWord(p)));
+    pixel::store(p, pixel::addSaturated(pixel::scale(src, src >> 24), pixel::load(p)));
   }
 }
 
@@ -271,7 +227,7 @@ PELLIWIG_AVX2 void blendEraseRun(uint8_t* d, const uint32_t* s, int n) {
     const unsigned a = s[i] >> 24;
     if (a == 0) continue;
     uint8_t* p = d + i * 4;
-    storeWord(p, scaleWord(loadWord(p), 255 - a));
+    pixel::store(p, pixel::scale(pixel::load(p), 255 - a));
   }
 }
 

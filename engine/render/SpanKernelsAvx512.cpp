@@ -2,9 +2,8 @@
 
 #include "engine/render/SpanKernelsAvx2.h"
 
-// As in SpanKernelsAvx2.cpp, every function here carries its target attribute and calls only
-// intrinsics, its own file's helpers and the AVX2 kernels (which this level implies) for the
-// last few pixels of a run.
+// As in SpanKernelsAvx2.cpp, only the functions marked PELLIWIG_AVX512 use AVX-512; the last
+// pixels of a blend go to the AVX2 kernel, which this level implies.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
 // GCC 12's AVX-512 intrinsics start from a deliberately undefined register, which its own

@@ -41,7 +41,8 @@ std::vector<Rgba> randomPixels(std::mt19937& random, int n) {
   return out;
 }
 
-// The six corners Renderer::drawQuad makes for a quad of `size` showing the whole texture.
+// The six corners Renderer::drawQuad makes for a quad of `size` showing the whole texture, so
+// that a test can also draw its two triangles apart.
 std::vector<Vertex> quadCorners(Size size, Color4B c, bool flipX, bool flipY) {
   float left = 0, right = 1, top = 0, bottom = 1;
   if (flipX) std::swap(left, right);

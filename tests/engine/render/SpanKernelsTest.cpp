@@ -48,6 +48,13 @@ class SpanKernelsTest : public testing::TestWithParam<KernelLevel> {
     return bytes;
   }
   uint32_t wordAt(const std::vector<uint8_t>& bytes, size_t i) { return pixel::load(&bytes[i * 4]); }
+  // The bilinear sample at (u, v) (16.16 texels) of a picture `width` texels wide, per pixel::lerp.
+  uint32_t fourTexelBlend(const std::vector<uint8_t>& texels, int width, int64_t u, int64_t v) {
+    const size_t x = static_cast<size_t>(u >> 16), y = static_cast<size_t>(v >> 16), w = static_cast<size_t>(width);
+    const unsigned wx = static_cast<unsigned>(u >> 8) & 0xFF, wy = static_cast<unsigned>(v >> 8) & 0xFF;
+    auto t = [&](size_t tx, size_t ty) { return wordAt(texels, ty * w + tx); };
+    return pixel::lerp(pixel::lerp(t(x, y), t(x + 1, y), wx), pixel::lerp(t(x, y + 1), t(x + 1, y + 1), wx), wy);
+  }
 
   std::mt19937 random{20240611};
 };
@@ -76,13 +83,7 @@ TEST_P(SpanKernelsTest, BilinearInsideMatchesTheFourTexelBlend) {
     std::vector<uint32_t> out(kRun);
     bilinearInsideRun(out.data(), texels.data(), kW, u0, v0, du, dv, kRun);
     for (int i = 0; i < kRun; ++i) {
-      const int64_t u = u0 + du * i, v = v0 + dv * i;
-      const size_t x = static_cast<size_t>(u >> 16), y = static_cast<size_t>(v >> 16);
-      const unsigned wx = static_cast<unsigned>(u >> 8) & 0xFF, wy = static_cast<unsigned>(v >> 8) & 0xFF;
-      auto t = [&](size_t tx, size_t ty) { return wordAt(texels, ty * kW + tx); };
-      const uint32_t expected =
-          pixel::lerp(pixel::lerp(t(x, y), t(x + 1, y), wx), pixel::lerp(t(x, y + 1), t(x + 1, y + 1), wx), wy);
-      ASSERT_EQ(out[i], expected) << "sample " << i << " round " << round;
+      ASSERT_EQ(out[i], fourTexelBlend(texels, kW, u0 + du * i, v0 + dv * i)) << "sample " << i << " round " << round;
     }
   }
 }
@@ -139,13 +140,8 @@ TEST_P(SpanKernelsTest, BilinearInsideHandlesEveryRunLengthDirectionAndRowEnd) {
         std::vector<uint32_t> out(static_cast<size_t>(n));
         bilinearInsideRun(out.data(), texels.data(), kW, u0, v0, du, dv, n);
         for (int i = 0; i < n; ++i) {
-          const int64_t u = u0 + du * i, v = v0 + dv * i;
-          const size_t x = static_cast<size_t>(u >> 16), y = static_cast<size_t>(v >> 16);
-          const unsigned wx = static_cast<unsigned>(u >> 8) & 0xFF, wy = static_cast<unsigned>(v >> 8) & 0xFF;
-          auto t = [&](size_t tx, size_t ty) { return wordAt(texels, ty * kW + tx); };
-          const uint32_t expected =
-              pixel::lerp(pixel::lerp(t(x, y), t(x + 1, y), wx), pixel::lerp(t(x, y + 1), t(x + 1, y + 1), wx), wy);
-          ASSERT_EQ(out[static_cast<size_t>(i)], expected) << "du " << du << " dv " << dv << " n " << n << " i " << i;
+          ASSERT_EQ(out[static_cast<size_t>(i)], fourTexelBlend(texels, kW, u0 + du * i, v0 + dv * i))
+              << "du " << du << " dv " << dv << " n " << n << " i " << i;
         }
       }
     }
