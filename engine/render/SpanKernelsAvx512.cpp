@@ -72,6 +72,52 @@ PELLIWIG_AVX512 inline bool alongRowsSixteen(uint32_t* out, const uint8_t* upper
   return true;
 }
 
+// The lowest texel column eight samples from firstU reach, when their texel pairs all lie within
+// 32 texels that can be loaded at once; -1 otherwise.
+inline int windowOfEight(int64_t firstU, int64_t du, int width) {
+  const int first = static_cast<int>(firstU >> 16), last = static_cast<int>((firstU + du * 7) >> 16);
+  const int lowest = first < last ? first : last, highest = first < last ? last : first;
+  return highest + 1 - lowest <= 31 && lowest + 32 <= width ? lowest : -1;
+}
+
+// One texel row's left and right texels for sixteen samples, the first eight from a 32-texel
+// window at column `lowA`, the last eight from one at `lowB`.
+PELLIWIG_AVX512 inline void pairsFromWindows(const uint8_t* row, int lowA, int lowB, __m512i columns, __m512i& left,
+                                             __m512i& right) {
+  const __m512i one = _mm512_set1_epi32(1);
+  const __m512i a0 = load16(row + lowA * 4), a1 = load16(row + lowA * 4 + 64);
+  const __m512i b0 = load16(row + lowB * 4), b1 = load16(row + lowB * 4 + 64);
+  const __m512i inA = _mm512_sub_epi32(columns, _mm512_set1_epi32(lowA));
+  const __m512i inB = _mm512_sub_epi32(columns, _mm512_set1_epi32(lowB));
+  const __mmask16 second = 0xFF00;
+  left = _mm512_mask_blend_epi32(second, _mm512_permutex2var_epi32(a0, inA, a1), _mm512_permutex2var_epi32(b0, inB, b1));
+  right = _mm512_mask_blend_epi32(second, _mm512_permutex2var_epi32(a0, _mm512_add_epi32(inA, one), a1),
+                                  _mm512_permutex2var_epi32(b0, _mm512_add_epi32(inB, one), b1));
+}
+
+// Sixteen samples along one pair of texel rows of a shrunk picture (up to about four texels a
+// sample): each half of them comes from a 32-texel window, loaded whole and permuted.
+PELLIWIG_AVX512 inline bool alongRowsShrunk(uint32_t* out, const uint8_t* upper, const uint8_t* lower, int width,
+                                            int64_t firstU, int64_t du, __m512i pu, __m512i down) {
+  const int lowA = windowOfEight(firstU, du, width), lowB = windowOfEight(firstU + du * 8, du, width);
+  if (lowA < 0 || lowB < 0) return false;
+  const __m512i columns = _mm512_srai_epi32(pu, 16);
+  __m512i ul, ur, ll, lr;
+  pairsFromWindows(upper, lowA, lowB, columns, ul, ur);
+  pairsFromWindows(lower, lowA, lowB, columns, ll, lr);
+  const __m512i across = _mm512_and_si512(_mm512_srli_epi32(pu, 8), _mm512_set1_epi32(0xFF));
+  const __m512i acrossLow =
+      spreadWeights(across, _mm512_setr_epi32(0, 0, 1, 1, 4, 4, 5, 5, 8, 8, 9, 9, 12, 12, 13, 13));
+  const __m512i acrossHigh =
+      spreadWeights(across, _mm512_setr_epi32(2, 2, 3, 3, 6, 6, 7, 7, 10, 10, 11, 11, 14, 14, 15, 15));
+  const __m512i low = lerpLanes(lerpLanes(widenLow(ul), widenLow(ur), acrossLow),
+                                lerpLanes(widenLow(ll), widenLow(lr), acrossLow), down);
+  const __m512i high = lerpLanes(lerpLanes(widenHigh(ul), widenHigh(ur), acrossHigh),
+                                 lerpLanes(widenHigh(ll), widenHigh(lr), acrossHigh), down);
+  store16(out, _mm512_packus_epi16(low, high));
+  return true;
+}
+
 // Eight samples' texel pairs (one 64-bit word per sample and row) blended across and then down,
 // as 16-bit lanes ordered s0 s1 | s2 s3 | s4 s5 | s6 s7.
 PELLIWIG_AVX512 inline __m512i bilinearEight(__m512i upperPairs, __m512i lowerPairs, __m512i across, __m512i down) {
@@ -113,7 +159,8 @@ PELLIWIG_AVX512 bool bilinearInsideRun(uint32_t* out, const uint8_t* texels, int
     const __m512i pu = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(u + du * i)), stepU);
     const int count = n - i < 16 ? n - i : 16;
     if (count == 16 && dv == 0 &&
-        alongRowsSixteen(out + i, upperRow, upperRow + stride, width, u + du * i, du, pu, rowDown)) {
+        (alongRowsSixteen(out + i, upperRow, upperRow + stride, width, u + du * i, du, pu, rowDown) ||
+         alongRowsShrunk(out + i, upperRow, upperRow + stride, width, u + du * i, du, pu, rowDown))) {
       continue;
     }
     // The last samples of a run are masked: lanes past its end read and write nothing.

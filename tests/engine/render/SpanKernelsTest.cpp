@@ -126,25 +126,31 @@ TEST_P(SpanKernelsTest, BlendRunsMatchTheGeneralBlend) {
 }
 
 TEST_P(SpanKernelsTest, BilinearInsideHandlesEveryRunLengthDirectionAndRowEnd) {
-  constexpr int kW = 13, kH = 5;  // narrow: runs reach the last columns, where no eight texels follow
+  // Narrow pictures make runs reach the last columns, where no whole window of texels follows;
+  // wide ones let shrinking steps (several texels a sample) take their windowed path.
+  for (const int kW : {13, 90}) {
+  constexpr int kH = 9;
   const std::vector<uint8_t> texels = bytesOf(pixels(kW * kH));
-  const int64_t steps[] = {50412, -50412, 65536 / 3, -65536 / 7, 3 * 65536 / 2, 0};
+  const int64_t steps[] = {50412, -50412, 65536 / 3, -65536 / 7, 3 * 65536 / 2, 0, 157286, -190000, 280000};
   for (int64_t du : steps) {
-    for (int n = 1; n <= 17; ++n) {
+    for (int n = 1; n <= 33; ++n) {
       for (int64_t dv : {int64_t{0}, int64_t{9000}}) {
         const int64_t span = du * (n - 1);
         const int64_t room = (int64_t{kW - 1} << 16) - 1 - (span < 0 ? -span : span);
         if (room < 0) continue;
-        const int64_t u0 = (du < 0 ? -span : 0) + random() % (room + 1);
-        const int64_t v0 = random() % ((int64_t{kH - 1} << 16) - dv * (n - 1));
+        const int64_t u0 = (du < 0 ? -span : 0) + static_cast<int64_t>(random()) % (room + 1);
+        const int64_t roomDown = (int64_t{kH - 1} << 16) - dv * (n - 1);
+        if (roomDown <= 0) continue;
+        const int64_t v0 = static_cast<int64_t>(random()) % roomDown;
         std::vector<uint32_t> out(static_cast<size_t>(n));
         bilinearInsideRun(out.data(), texels.data(), kW, u0, v0, du, dv, n);
         for (int i = 0; i < n; ++i) {
           ASSERT_EQ(out[static_cast<size_t>(i)], fourTexelBlend(texels, kW, u0 + du * i, v0 + dv * i))
-              << "du " << du << " dv " << dv << " n " << n << " i " << i;
+              << "width " << kW << " du " << du << " dv " << dv << " n " << n << " i " << i;
         }
       }
     }
+  }
   }
 }
 
