@@ -197,9 +197,14 @@ void narrowToRange(int64_t value, int64_t step, int64_t low, int64_t high, int& 
 // The samples whose four texels all lie inside the texture take the fast kernel; only those
 // before and after them (near the texture's border) are clamped one by one.
 void fetchBilinear(const ShadeInputs& in, int64_t& u, int64_t& v, int64_t du, int64_t dv, uint32_t* out, int n) {
+  const int64_t lastColumn = int64_t{in.textureWidth - 1} << kFixedBits;
+  const int64_t lastRow = int64_t{in.textureHeight - 1} << kFixedBits;
   int first = 0, last = n;
-  narrowToRange(u, du, 0, int64_t{in.textureWidth - 1} << kFixedBits, first, last);
-  narrowToRange(v, dv, 0, int64_t{in.textureHeight - 1} << kFixedBits, first, last);
+  // Most runs lie wholly inside: only the others pay for finding where they cross the border.
+  if (!staysWithin(u, du, n, 0, lastColumn) || !staysWithin(v, dv, n, 0, lastRow)) {
+    narrowToRange(u, du, 0, lastColumn, first, last);
+    narrowToRange(v, dv, 0, lastRow, first, last);
+  }
   if (first >= last) {
     fetchBilinearClamped(in, u, v, du, dv, out, n);
     return;
