@@ -43,6 +43,23 @@ PELLIWIG_AVX512 inline __m512i spreadWeights(__m512i weights, __m512i order) {
   return _mm512_or_si512(w, _mm512_slli_epi32(w, 16));
 }
 
+// Sixteen samples from their four texels each (in sample order, one texel a 32-bit lane), blended
+// across with the weights of positions `pu` and then down by `down`.
+PELLIWIG_AVX512 inline void storeAlongRows(uint32_t* out, __m512i ul, __m512i ur, __m512i ll, __m512i lr, __m512i pu,
+                                           __m512i down) {
+  const __m512i across = _mm512_and_si512(_mm512_srli_epi32(pu, 8), _mm512_set1_epi32(0xFF));
+  // Widened halves hold samples 0 1 | 4 5 | 8 9 | 12 13 and 2 3 | 6 7 | 10 11 | 14 15.
+  const __m512i acrossLow =
+      spreadWeights(across, _mm512_setr_epi32(0, 0, 1, 1, 4, 4, 5, 5, 8, 8, 9, 9, 12, 12, 13, 13));
+  const __m512i acrossHigh =
+      spreadWeights(across, _mm512_setr_epi32(2, 2, 3, 3, 6, 6, 7, 7, 10, 10, 11, 11, 14, 14, 15, 15));
+  const __m512i low = lerpLanes(lerpLanes(widenLow(ul), widenLow(ur), acrossLow),
+                                lerpLanes(widenLow(ll), widenLow(lr), acrossLow), down);
+  const __m512i high = lerpLanes(lerpLanes(widenHigh(ul), widenHigh(ur), acrossHigh),
+                                 lerpLanes(widenHigh(ll), widenHigh(lr), acrossHigh), down);
+  store16(out, _mm512_packus_epi16(low, high));
+}
+
 // Sixteen samples along one pair of texel rows from two 16-texel loads and lane permutes, when
 // they all lie within sixteen texels that can be loaded at once.
 PELLIWIG_AVX512 inline bool alongRowsSixteen(uint32_t* out, const uint8_t* upper, const uint8_t* lower, int width,
@@ -58,17 +75,7 @@ PELLIWIG_AVX512 inline bool alongRowsSixteen(uint32_t* out, const uint8_t* upper
   const __m512i ur = _mm512_permutexvar_epi32(right, upperTexels);
   const __m512i ll = _mm512_permutexvar_epi32(left, lowerTexels);
   const __m512i lr = _mm512_permutexvar_epi32(right, lowerTexels);
-  const __m512i across = _mm512_and_si512(_mm512_srli_epi32(pu, 8), _mm512_set1_epi32(0xFF));
-  // Widened halves hold samples 0 1 | 4 5 | 8 9 | 12 13 and 2 3 | 6 7 | 10 11 | 14 15.
-  const __m512i acrossLow =
-      spreadWeights(across, _mm512_setr_epi32(0, 0, 1, 1, 4, 4, 5, 5, 8, 8, 9, 9, 12, 12, 13, 13));
-  const __m512i acrossHigh =
-      spreadWeights(across, _mm512_setr_epi32(2, 2, 3, 3, 6, 6, 7, 7, 10, 10, 11, 11, 14, 14, 15, 15));
-  const __m512i low = lerpLanes(lerpLanes(widenLow(ul), widenLow(ur), acrossLow),
-                                lerpLanes(widenLow(ll), widenLow(lr), acrossLow), down);
-  const __m512i high = lerpLanes(lerpLanes(widenHigh(ul), widenHigh(ur), acrossHigh),
-                                 lerpLanes(widenHigh(ll), widenHigh(lr), acrossHigh), down);
-  store16(out, _mm512_packus_epi16(low, high));
+  storeAlongRows(out, ul, ur, ll, lr, pu, down);
   return true;
 }
 
@@ -105,16 +112,7 @@ PELLIWIG_AVX512 inline bool alongRowsShrunk(uint32_t* out, const uint8_t* upper,
   __m512i ul, ur, ll, lr;
   pairsFromWindows(upper, lowA, lowB, columns, ul, ur);
   pairsFromWindows(lower, lowA, lowB, columns, ll, lr);
-  const __m512i across = _mm512_and_si512(_mm512_srli_epi32(pu, 8), _mm512_set1_epi32(0xFF));
-  const __m512i acrossLow =
-      spreadWeights(across, _mm512_setr_epi32(0, 0, 1, 1, 4, 4, 5, 5, 8, 8, 9, 9, 12, 12, 13, 13));
-  const __m512i acrossHigh =
-      spreadWeights(across, _mm512_setr_epi32(2, 2, 3, 3, 6, 6, 7, 7, 10, 10, 11, 11, 14, 14, 15, 15));
-  const __m512i low = lerpLanes(lerpLanes(widenLow(ul), widenLow(ur), acrossLow),
-                                lerpLanes(widenLow(ll), widenLow(lr), acrossLow), down);
-  const __m512i high = lerpLanes(lerpLanes(widenHigh(ul), widenHigh(ur), acrossHigh),
-                                 lerpLanes(widenHigh(ll), widenHigh(lr), acrossHigh), down);
-  store16(out, _mm512_packus_epi16(low, high));
+  storeAlongRows(out, ul, ur, ll, lr, pu, down);
   return true;
 }
 
