@@ -12,13 +12,14 @@ using namespace kit;
 
 // The light's ring and the overlay's hole share one geometry: the overlay is drawn at 1.27 times
 // the light's scale, so its hole (radius kHoleRadius) opens exactly as far as the ring's inside
-// edge, and the hole's soft rim lies under the ring.
+// edge, and the hole's soft rim lies under the opaque ring.
 namespace {
 constexpr float kRingRadius = 142;  // Round.png, centre of the ring
 constexpr float kRingWidth = 10;
 constexpr float kOverlayScale = 1.27f;
-constexpr float kHoleRadius = (kRingRadius - kRingWidth / 2) / kOverlayScale;
-constexpr float kHoleRim = (kRingWidth - 2) / kOverlayScale;  // transparent to opaque, under the ring
+// Clear a little beyond the ring's inside edge, opaque a little inside its outside edge.
+constexpr float kHoleRadius = (kRingRadius - kRingWidth / 2 + 2) / kOverlayScale;
+constexpr float kHoleRim = (kRingWidth - 4) / kOverlayScale;
 }  // namespace
 
 void darkOverlay(Canvas& c, int) {
