@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "app/Layout.h"
@@ -29,7 +31,7 @@ class LumafenFixture : public GameHarness {
   // Steers the light with the joystick until its centre lies within one step of `target`
   // (points), then lifts the finger. The number of frames the light moved.
   int steerTo(engine::Vec2 target);
-  void steerOnto(const VynImage* defect) { steerTo(centreOf(defect)); }
+  int steerOnto(const VynImage* defect) { return steerTo(centreOf(defect)); }
 
   VynImage* buttonOf(ThroatTool tool) const;
   // Where the finger must be for the tool to work on the defect: the laser's and the drill's hit
@@ -52,3 +54,11 @@ class LumafenFixture : public GameHarness {
 };
 
 inline engine::Vec2 refPt(float x, float y) { return layout::refPoint(x, y); }
+
+// Names parameterised tests after the `name` of their case.
+struct CaseNameOf {
+  template <class Param>
+  std::string operator()(const ::testing::TestParamInfo<Param>& info) const {
+    return info.param.name;
+  }
+};
