@@ -76,13 +76,20 @@ VynImage* LumafenFixture::buttonOf(ThroatTool tool) const {
   return nullptr;
 }
 
+// The working end of each tool's picture, from the finger, in picture pixels (the pictures are
+// drawn at the page's scale): the cotton head 80 above the stick's anchor, the tube's nozzle 90
+// above its middle, the drill's bit 84 above its middle, and the laser beam's bright tip 53 up
+// and right of the beam's middle, which is itself (100, 115) page units from the finger.
 Vec2 LumafenFixture::fingerFor(ThroatTool tool, const VynImage* defect) const {
   const Vec2 spot = centreOf(defect);
+  const float s = layout::refScale(1);
   switch (tool) {
-    case ThroatTool::Laser: return spot - Vec2(layout::refX(130), layout::refY(140));
-    case ThroatTool::Drill: return spot - Vec2(0, layout::refY(100));
-    default: return spot;
+    case ThroatTool::Cotton: return spot - Vec2(0, 80 * s);
+    case ThroatTool::Tube: return spot - Vec2(0, 90 * s);
+    case ThroatTool::Drill: return spot - Vec2(0, 84 * s);
+    case ThroatTool::Laser: return spot - Vec2(layout::refX(100), layout::refY(115)) - Vec2(53, 53) * s;
   }
+  return spot;
 }
 
 void LumafenFixture::pick(ThroatTool tool, int id) {

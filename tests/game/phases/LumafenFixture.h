@@ -34,8 +34,8 @@ class LumafenFixture : public GameHarness {
   int steerOnto(const VynImage* defect) { return steerTo(centreOf(defect)); }
 
   VynImage* buttonOf(ThroatTool tool) const;
-  // Where the finger must be for the tool to work on the defect: the laser's and the drill's hit
-  // points lie above it, the stick and the tube are held at the finger.
+  // Where the finger must be for the working end of the tool's picture (the cotton head, the
+  // tube's nozzle, the laser beam's tip, the drill's bit) to lie on the middle of the defect.
   engine::Vec2 fingerFor(ThroatTool tool, const VynImage* defect) const;
   // The finger down on the tool's button (one frame passes).
   void pick(ThroatTool tool, int id = 0);

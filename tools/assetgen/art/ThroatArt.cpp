@@ -48,8 +48,10 @@ void bagToolButton(Canvas& c, int variant) {
   c.scale(k, k);
   if (variant == 4) {
     c.fillRoundRect(10, 10, 220, 220, 40, kInk.withAlpha(0.5f));
+    // An empty slot, the same either way round (the laser's button is shown mirrored).
     c.strokeRoundRect(20, 20, 200, 200, 34, 6, kWhite.withAlpha(0.7f));
-    label(c, "IN USE", 120, 120, 40, 180);
+    c.strokeEllipse(120, 120, 50, 50, 8, kWhite.withAlpha(0.6f));
+    c.fillEllipse(120, 120, 14, 14, kWhite.withAlpha(0.6f));
     c.restore();
     return;
   }
