@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <utility>
+
 #include "engine/base/Array.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -139,9 +142,10 @@ class LumafenPhase5 : public PhaseScene<engine::Layer> {
   void dragdrill();
   // Release, when a touch ends.
   void endtouch();
-  void releasetool(VynImage* tool, engine::Vec2 rest);
-  // The hint leaves and the button named `number` gets its picture back a moment later.
-  void afterrelease(VynImage* hint, int number);
+  // When `state` is 1 (the tool is held): clears it, sends the tool's pictures back to their
+  // rests, takes its hint away and names its button (`number`) for the picture to come back.
+  void givebacktool(int& state, VynImage* hint, int number,
+                    std::initializer_list<std::pair<VynImage*, engine::Vec2>> pictures);
 
   // Whether the light and the tool's hit box both meet the defect.
   bool lit(VynImage* defect, VynImage* hitbox) const;

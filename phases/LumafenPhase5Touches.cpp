@@ -204,40 +204,28 @@ void LumafenPhase5::endtouch() {
   joystickactive = false;
   joystickknob->setPosition(joystickcentre);
   lightvelocity = Vec2(0, 0);
-  if (cottonstate == 1) {
-    cottonstate = 0;
-    releasetool(cottontool, kCottonRest);
-    afterrelease(cottonhint, 1);
-  }
-  if (tubestate == 1) {
-    tubestate = 0;
-    releasetool(tubetool, kTubeRest);
-    afterrelease(tubehint, 2);
-  }
-  if (laserstate == 1) {
-    laserstate = 0;
-    releasetool(lasertool, kLaserRest);
-    releasetool(laserpoint, kLaserPointRest);
-    releasetool(laserbeam, kLaserBeamRest);
-    afterrelease(laserhint, 3);
-  }
-  if (drillstate == 1) {
-    drillstate = 0;
-    releasetool(drilltool, kDrillRest);
-    afterrelease(drillhint, 4);
-  }
+  givebacktool(cottonstate, cottonhint, 1, {{cottontool, kCottonRest}});
+  givebacktool(tubestate, tubehint, 2, {{tubetool, kTubeRest}});
+  givebacktool(laserstate, laserhint, 3,
+               {{lasertool, kLaserRest}, {laserpoint, kLaserPointRest}, {laserbeam, kLaserBeamRest}});
+  // The drill's hit point stays where it is: it is never shown.
+  givebacktool(drillstate, drillhint, 4, {{drilltool, kDrillRest}});
   VynSound::stopAllEffects();
 }
 
-void LumafenPhase5::releasetool(VynImage* tool, Vec2 rest) {
-  tool->stopAllActions();
-  const Vec2 to = at(rest);
-  tool->runAction(VynSequence::applySequence(VynMoveTo::applyMove(kReturnTime, to.x, to.y), VynHide::create(), nullptr));
-}
-
-// The button gets its own picture back kButtonPictureBack after the release; the timer keeps
-// running, idle, until the next pick cancels it.
-void LumafenPhase5::afterrelease(VynImage* hint, int number) {
+// A held tool flies back to its rest and hides, its hint leaves, and its button gets its own
+// picture back kButtonPictureBack after the release: the timer keeps running, idle, until the next
+// pick cancels it.
+void LumafenPhase5::givebacktool(int& state, VynImage* hint, int number,
+                                 std::initializer_list<std::pair<VynImage*, Vec2>> pictures) {
+  if (state != 1) return;
+  state = 0;
+  for (const auto& [picture, rest] : pictures) {
+    picture->stopAllActions();
+    const Vec2 to = at(rest);
+    picture->runAction(
+        VynSequence::applySequence(VynMoveTo::applyMove(kReturnTime, to.x, to.y), VynHide::create(), nullptr));
+  }
   releasedtool = number;
   VynTimer::VynSchedule(this, &LumafenPhase5::fun_EndImageChange, kButtonPictureBack);
   hint->stopAllActions();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "support/JsonReader.h"
 #include "support/PictureFiles.h"
 #include "support/ProcessRunner.h"
+#include "support/ScriptRun.h"
 
 // The headless runner plays the first treatment scene from the title screen to the last of its
 // eight tools, following tests/e2e/scripts/helloworld-chain.script; its dumps show every tool
@@ -28,22 +28,11 @@ const char* const kShots[] = {
 
 class HelloWorldChainTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = new TemporaryDirectory;
-    const char* source = std::getenv("PELLIWIG_SOURCE");
-    ASSERT_NE(source, nullptr);
-    const std::string script = std::string(source) + "/tests/e2e/scripts/helloworld-chain.script";
-    run_ = new ProcessResult(runProcess({gameBinary(), "--headless", "--script", script, "--data-dir",
-                                         dir_->file("data"), "--assets", assetsDirectory(), "--seed", "7"},
-                                        {}, dir_->path()));
-  }
-  static void TearDownTestSuite() {
-    delete run_;
-    delete dir_;
-  }
-  void SetUp() override { ASSERT_EQ(run_->exitCode, 0) << run_->output; }
+  static void SetUpTestSuite() { run_ = new ScriptRun("helloworld-chain.script"); }
+  static void TearDownTestSuite() { delete run_; }
+  void SetUp() override { ASSERT_EQ(run_->result.exitCode, 0) << run_->result.output; }
 
-  static JsonValue dump(const std::string& name) { return parseJson(readTextFile(dir_->file(name))); }
+  static JsonValue dump(const std::string& name) { return parseJson(readTextFile(run_->file(name))); }
   static const JsonValue& layer(const JsonValue& dump) { return dump["nodes"]["children"][0]; }
 
   // Every child of the scene layer whose picture is `texture`.
@@ -81,18 +70,16 @@ class HelloWorldChainTest : public ::testing::Test {
     return false;
   }
 
-  static TemporaryDirectory* dir_;
-  static ProcessResult* run_;
+  static ScriptRun* run_;
 };
 
-TemporaryDirectory* HelloWorldChainTest::dir_ = nullptr;
-ProcessResult* HelloWorldChainTest::run_ = nullptr;
+ScriptRun* HelloWorldChainTest::run_ = nullptr;
 
 TEST_F(HelloWorldChainTest, EveryStepLeavesAShotThatDiffersFromTheStepBefore) {
   engine::Image previous;
   for (const char* name : kShots) {
     SCOPED_TRACE(name);
-    const engine::Image shot = decodePng(dir_->file(name));
+    const engine::Image shot = decodePng(run_->file(name));
     EXPECT_EQ(shot.width, 320);
     EXPECT_EQ(shot.height, 480);
     if (previous.width) {

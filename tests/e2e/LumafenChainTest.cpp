@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "support/JsonReader.h"
 #include "support/PictureFiles.h"
 #include "support/ProcessRunner.h"
+#include "support/ScriptRun.h"
 
 // The headless runner plays from the title screen into the dark throat and, following
 // tests/e2e/scripts/lumafen-chain.script, steers the light onto each of the twelve defects with
@@ -35,22 +35,11 @@ const Step kSteps[] = {
 
 class LumafenChainTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = new TemporaryDirectory;
-    const char* source = std::getenv("PELLIWIG_SOURCE");
-    ASSERT_NE(source, nullptr);
-    const std::string script = std::string(source) + "/tests/e2e/scripts/lumafen-chain.script";
-    run_ = new ProcessResult(runProcess({gameBinary(), "--headless", "--script", script, "--data-dir",
-                                         dir_->file("data"), "--assets", assetsDirectory(), "--seed", "7"},
-                                        {}, dir_->path()));
-  }
-  static void TearDownTestSuite() {
-    delete run_;
-    delete dir_;
-  }
-  void SetUp() override { ASSERT_EQ(run_->exitCode, 0) << run_->output; }
+  static void SetUpTestSuite() { run_ = new ScriptRun("lumafen-chain.script"); }
+  static void TearDownTestSuite() { delete run_; }
+  void SetUp() override { ASSERT_EQ(run_->result.exitCode, 0) << run_->result.output; }
 
-  static JsonValue dump(const std::string& name) { return parseJson(readTextFile(dir_->file(name))); }
+  static JsonValue dump(const std::string& name) { return parseJson(readTextFile(run_->file(name))); }
   static const JsonValue& only(const JsonValue& dump, const std::string& texture) {
     static const JsonValue none;
     const JsonValue* found = nullptr;
@@ -65,19 +54,17 @@ class LumafenChainTest : public ::testing::Test {
     return found ? *found : none;
   }
 
-  static TemporaryDirectory* dir_;
-  static ProcessResult* run_;
+  static ScriptRun* run_;
 };
 
-TemporaryDirectory* LumafenChainTest::dir_ = nullptr;
-ProcessResult* LumafenChainTest::run_ = nullptr;
+ScriptRun* LumafenChainTest::run_ = nullptr;
 
 bool dark(const uint8_t* pixel) { return pixel[0] + pixel[1] + pixel[2] == 0; }
 
 TEST_F(LumafenChainTest, StartsInTheDarkWithOnlyTheLightShowingTheThroat) {
   const JsonValue start = dump("lf-00-start.json");
   EXPECT_EQ(start["scene"].string, "LumafenPhase5");
-  const engine::Image shot = decodePng(dir_->file("lf-00-start.png"));
+  const engine::Image shot = decodePng(run_->file("lf-00-start.png"));
   ASSERT_EQ(shot.width, 320);
   ASSERT_EQ(shot.height, 480);
   // The light's middle (300, 510) shows the throat; the far left middle of the page is dark.
@@ -97,10 +84,10 @@ TEST_F(LumafenChainTest, AStrayTouchSteersNothing) {
 
 // Each shot shows its defect lit (not dark) with the light over it, and differs from the last.
 TEST_F(LumafenChainTest, EveryToolIsShownAtWorkOnItsDefectUnderTheLight) {
-  engine::Image previous = decodePng(dir_->file("lf-00-start.png"));
+  engine::Image previous = decodePng(run_->file("lf-00-start.png"));
   for (const Step& step : kSteps) {
     SCOPED_TRACE(step.shot);
-    const engine::Image shot = decodePng(dir_->file(step.shot));
+    const engine::Image shot = decodePng(run_->file(step.shot));
     ASSERT_EQ(shot.width, 320);
     ASSERT_EQ(shot.height, 480);
     const int x = static_cast<int>(step.refX * kX);
