@@ -98,6 +98,12 @@ TEST_F(LumafenChainTest, EveryToolIsShownAtWorkOnItsDefectUnderTheLight) {
   }
 }
 
+TEST_F(LumafenChainTest, ARemovedGermLeavesABurstWhereItWas) {
+  const engine::Image working = decodePng(run_->file("lf-06-germ1-drill.png"));
+  const engine::Image burst = decodePng(run_->file("lf-06b-germ1-burst.png"));
+  EXPECT_GT(meanDifference(working, burst), 0.5);
+}
+
 TEST_F(LumafenChainTest, EndsWithAllTwelveDefectsRemoved) {
   const JsonValue end = dump("lf-13-all-done.json");
   EXPECT_EQ(end["scene"].string, "LumafenPhase5");
