@@ -341,11 +341,13 @@ TEST_F(LumafenToolsTest, LeavingInTheMiddleOfEverythingIsClean) {
   frames(3);
   workAt(fingerFor(ThroatTool::Laser, scene->pimple1), 1, 1);
   EXPECT_TRUE(scene->germburst->isActive());
+  const Vec2 east = zonePoint(1, 0);  // the scene is gone once the title is on stage
   EXPECT_TRUE(engine::Director::shared().handleBackKey());
   frames(2);
+  scene = nullptr;
   EXPECT_EQ(sceneName(), "HomeScreen");
-  touchMove(zonePoint(1, 0), 0);
-  touchUp(zonePoint(1, 0), 0);
+  touchMove(east, 0);
+  touchUp(east, 0);
   touchUp(refPt(300, 300), 1);
   wait(2.0);
   EXPECT_EQ(sceneName(), "HomeScreen");
