@@ -56,7 +56,7 @@ void DesktopWindow::present() {
   engine::Director& director = engine::Director::shared();
   director.renderFrame();
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  const engine::Image& image = director.windowCanvas().image;
+  const engine::Image& image = director.windowPixels();
   if (!surface || image.empty()) return;
   SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
                                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);

@@ -14,8 +14,7 @@ RenderTexture* RenderTexture::create(int widthPoints, int heightPoints) {
 
 bool RenderTexture::initWithSize(int widthPoints, int heightPoints) {
   if (widthPoints <= 0 || heightPoints <= 0 || !Node::init()) return false;
-  canvas_ = Canvas::forPoints(widthPoints, heightPoints);
-  texture_ = Texture2D::createWithImage(canvas_.image);
+  texture_ = Texture2D::createWithImage(Image(widthPoints, heightPoints));
   if (!texture_) return false;
   texture_->retain();
   sprite_ = Sprite::createWithTexture(texture_);
@@ -33,7 +32,8 @@ RenderTexture::~RenderTexture() {
 void RenderTexture::begin() {
   Renderer* renderer = Director::shared().renderer();
   if (drawing_ || !renderer) return;
-  renderer->pushTarget(canvas_);
+  const float height = static_cast<float>(texture_->pixelsHigh());
+  renderer->pushTarget(*texture_, AffineTransform{1, 0, 0, -1, 0, height});
   drawing_ = true;
 }
 
@@ -46,7 +46,6 @@ void RenderTexture::end() {
   if (!drawing_) return;
   Director::shared().renderer()->popTarget();
   drawing_ = false;
-  publish();
 }
 
 void RenderTexture::clear(float r, float g, float b, float a) {
@@ -54,12 +53,15 @@ void RenderTexture::clear(float r, float g, float b, float a) {
   end();
 }
 
-// The sprite shows a copy of the canvas, so drawing into the canvas never reads from itself.
-void RenderTexture::publish() { texture_->mutableImage() = canvas_.image; }
+const Image& RenderTexture::image() const {
+  Renderer* renderer = Director::shared().renderer();
+  if (renderer && !drawing_) renderer->readPixels(*texture_);
+  return texture_->image();
+}
 
 bool RenderTexture::saveToFile(const std::string& fileName) {
   std::vector<uint8_t> png;
-  if (!encodePngWithoutAlpha(canvas_.image, png)) {
+  if (!encodePngWithoutAlpha(image(), png)) {
     log("cannot encode the picture for \"%s\"", fileName.c_str());
     return false;
   }
