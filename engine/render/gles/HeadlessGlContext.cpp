@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace engine {
 namespace {
@@ -55,16 +56,18 @@ EGLDisplay sharedDisplay(bool& surfaceless, std::string& why) {
 
 }  // namespace
 
-std::unique_ptr<HeadlessGlContext> HeadlessGlContext::create(std::string& why) {
+std::unique_ptr<HeadlessGlContext> HeadlessGlContext::create(std::string& why, int surfaceWidth, int surfaceHeight) {
   bool surfaceless = false;
   EGLDisplay display = sharedDisplay(surfaceless, why);
+  const bool withSurface = !surfaceless || (surfaceWidth > 0 && surfaceHeight > 0);
+  if (surfaceWidth <= 0 || surfaceHeight <= 0) surfaceWidth = surfaceHeight = 16;
   if (display == EGL_NO_DISPLAY) return nullptr;
   if (!eglBindAPI(EGL_OPENGL_ES_API)) {
     why = "EGL cannot bind the OpenGL ES API";
     return nullptr;
   }
   const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
-                                     EGL_SURFACE_TYPE,    surfaceless ? 0 : EGL_PBUFFER_BIT,
+                                     EGL_SURFACE_TYPE,    withSurface ? EGL_PBUFFER_BIT : 0,
                                      EGL_RED_SIZE,        8,
                                      EGL_GREEN_SIZE,      8,
                                      EGL_BLUE_SIZE,       8,
@@ -83,9 +86,15 @@ std::unique_ptr<HeadlessGlContext> HeadlessGlContext::create(std::string& why) {
     return nullptr;
   }
   EGLSurface surface = EGL_NO_SURFACE;
-  if (!surfaceless) {
-    const EGLint pbufferAttributes[] = {EGL_WIDTH, 16, EGL_HEIGHT, 16, EGL_NONE};
+  if (withSurface) {
+    const EGLint pbufferAttributes[] = {EGL_WIDTH, surfaceWidth, EGL_HEIGHT, surfaceHeight, EGL_NONE};
     surface = eglCreatePbufferSurface(display, config, pbufferAttributes);
+    if (surface == EGL_NO_SURFACE) {
+      why = "EGL cannot make a " + std::to_string(surfaceWidth) + "x" + std::to_string(surfaceHeight) +
+            " pbuffer (" + eglError() + ")";
+      eglDestroyContext(display, context);
+      return nullptr;
+    }
   }
   std::unique_ptr<HeadlessGlContext> made(new HeadlessGlContext());
   made->display_ = display;

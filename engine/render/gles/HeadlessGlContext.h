@@ -11,8 +11,10 @@ namespace engine {
 // shared by every context made here, and terminating it would leave its memory to leak checks).
 class HeadlessGlContext {
  public:
-  // Null, with the reason in `why`, when EGL or an ES 2 context is not available.
-  static std::unique_ptr<HeadlessGlContext> create(std::string& why);
+  // Null, with the reason in `why`, when EGL or an ES 2 context is not available. With a size,
+  // the context draws into a pbuffer of that many pixels as its default framebuffer (the
+  // stand-in of a window's surface); without, it has no default framebuffer.
+  static std::unique_ptr<HeadlessGlContext> create(std::string& why, int surfaceWidth = 0, int surfaceHeight = 0);
   ~HeadlessGlContext();
   HeadlessGlContext(const HeadlessGlContext&) = delete;
   HeadlessGlContext& operator=(const HeadlessGlContext&) = delete;
