@@ -10,13 +10,15 @@
 namespace engine {
 
 std::shared_ptr<AssetSource> AssetSource::open(const std::string& folderOrArchive) {
+  const size_t bang = folderOrArchive.find('!');
+  const std::string path = folderOrArchive.substr(0, bang);
+  const std::string inner = bang == std::string::npos ? "" : folderOrArchive.substr(bang + 1);
   std::error_code error;
-  if (std::filesystem::is_regular_file(folderOrArchive, error)) {
+  if (std::filesystem::is_regular_file(path, error)) {
     std::string why;
-    std::shared_ptr<AssetSource> archive = ZipAssetSource::open(folderOrArchive, why);
+    std::shared_ptr<AssetSource> archive = ZipAssetSource::open(path, why, inner);
     if (archive) return archive;
-    log("assets: \"%s\" is not a readable zip archive (%s); no assets can be found", folderOrArchive.c_str(),
-        why.c_str());
+    log("assets: \"%s\" is not a readable zip archive (%s); no assets can be found", path.c_str(), why.c_str());
   }
   return std::make_shared<FolderAssetSource>(folderOrArchive);
 }

@@ -23,7 +23,8 @@ class AssetSource {
   virtual std::string filePath(const std::string& name) const = 0;
 
   // A folder source for a directory, an archive source for a zip file (logged when it is
-  // unreadable: the game then finds no assets and shows its placeholders).
+  // unreadable: the game then finds no assets and shows its placeholders). "ARCHIVE!FOLDER/"
+  // takes the assets from a folder inside the archive, as in "base.apk!assets/".
   static std::shared_ptr<AssetSource> open(const std::string& folderOrArchive);
 };
 

@@ -49,7 +49,8 @@ FileUtils::FileUtils() : writablePath_(defaultWritablePath()) { setAssetRoot(def
 
 void FileUtils::setAssetRoot(const std::string& folderOrArchive) {
   std::error_code error;
-  assetRoot_ = fs::is_regular_file(folderOrArchive, error) ? folderOrArchive : withSlash(folderOrArchive);
+  const bool archive = fs::is_regular_file(folderOrArchive.substr(0, folderOrArchive.find('!')), error);
+  assetRoot_ = archive ? folderOrArchive : withSlash(folderOrArchive);
   assets_ = AssetSource::open(assetRoot_);
 }
 

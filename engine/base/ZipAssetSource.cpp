@@ -36,7 +36,8 @@ bool inflateRaw(const uint8_t* data, size_t size, std::vector<uint8_t>& out) {
 
 }  // namespace
 
-std::unique_ptr<ZipAssetSource> ZipAssetSource::open(const std::string& archivePath, std::string& error) {
+std::unique_ptr<ZipAssetSource> ZipAssetSource::open(const std::string& archivePath, std::string& error,
+                                                     const std::string& folder) {
   std::ifstream in(archivePath, std::ios::binary);
   if (!in) {
     error = "cannot open it";
@@ -45,11 +46,11 @@ std::unique_ptr<ZipAssetSource> ZipAssetSource::open(const std::string& archiveP
   std::unique_ptr<ZipAssetSource> source(new ZipAssetSource());
   source->archivePath_ = archivePath;
   source->bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!source->readDirectory(error)) return nullptr;
+  if (!source->readDirectory(folder, error)) return nullptr;
   return source;
 }
 
-bool ZipAssetSource::readDirectory(std::string& error) {
+bool ZipAssetSource::readDirectory(const std::string& folder, std::string& error) {
   if (bytes_.size() < kEndRecordSize) {
     error = "too short for a zip archive";
     return false;
@@ -80,7 +81,9 @@ bool ZipAssetSource::readDirectory(std::string& error) {
     }
     std::string name(reinterpret_cast<const char*>(record + 46), nameLength);
     if (name.rfind("./", 0) == 0) name.erase(0, 2);
-    if (!name.empty() && name.back() != '/') {
+    const bool inFolder = name.rfind(folder, 0) == 0;
+    if (inFolder) name.erase(0, folder.size());
+    if (inFolder && !name.empty() && name.back() != '/') {
       entries_[name] = Entry{u16(record + 10), u32(record + 20), u32(record + 24), u32(record + 16), u32(record + 42)};
     }
     at = next;

@@ -13,8 +13,10 @@ namespace engine {
 // found through the archive's central directory. The archive is read once into memory.
 class ZipAssetSource : public AssetSource {
  public:
-  // Null, with the reason in `error`, when the file is not a readable zip archive.
-  static std::unique_ptr<ZipAssetSource> open(const std::string& archivePath, std::string& error);
+  // Null, with the reason in `error`, when the file is not a readable zip archive. Only the
+  // entries under `folder` (an APK's "assets/") are assets, named without it.
+  static std::unique_ptr<ZipAssetSource> open(const std::string& archivePath, std::string& error,
+                                              const std::string& folder = "");
 
   std::optional<std::vector<uint8_t>> read(const std::string& name) const override;
   bool contains(const std::string& name) const override { return entries_.count(name) != 0; }
@@ -31,7 +33,7 @@ class ZipAssetSource : public AssetSource {
     uint32_t localHeader = 0;
   };
   ZipAssetSource() = default;
-  bool readDirectory(std::string& error);
+  bool readDirectory(const std::string& folder, std::string& error);
 
   std::string archivePath_;
   std::vector<uint8_t> bytes_;

@@ -134,6 +134,19 @@ TEST_F(ZipAssetSourceTest, ABrokenArchiveOrEntryIsRefusedWithAReason) {
   EXPECT_NE(log.lines()[0].find("cannot be unpacked"), std::string::npos) << log.lines()[0];
 }
 
+TEST_F(ZipAssetSourceTest, AnApkKeepsItsAssetsInAFolder) {
+  FileUtils& files = FileUtils::shared();
+  const std::string previous = files.assetRoot();
+  files.setAssetRoot(write(zipOf({{"assets/Title.png", "picture", true}, {"classes.dex", "code", false}})) +
+                     "!assets/");
+  EXPECT_TRUE(files.isFileExist("Title.png"));
+  EXPECT_FALSE(files.isFileExist("classes.dex"));
+  const auto bytes = files.readFile("Title.png");
+  files.setAssetRoot(previous);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "picture");
+}
+
 TEST_F(ZipAssetSourceTest, FileUtilsReadsAssetsFromAnArchiveRoot) {
   FileUtils& files = FileUtils::shared();
   const std::string previous = files.assetRoot();
