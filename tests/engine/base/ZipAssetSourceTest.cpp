@@ -97,7 +97,8 @@ class ZipAssetSourceTest : public ::testing::Test {
     return path_;
   }
   void TearDown() override { std::remove(path_.c_str()); }
-  std::string path_ = ::testing::TempDir() + "pack.zip";
+  // One file per test: the tests of this suite run side by side in separate processes.
+  std::string path_ = ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".zip";
 };
 
 TEST_F(ZipAssetSourceTest, ReadsStoredAndDeflatedEntriesByName) {
