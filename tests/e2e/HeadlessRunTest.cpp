@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 #include "support/JsonReader.h"
 #include "support/ProcessRunner.h"
+#include "support/ShotFile.h"
 
 namespace {
 
@@ -107,14 +108,6 @@ TEST_F(HeadlessRunTest, PlayLeadsToThePatientChoiceAndShotsHaveTheFrameSize) {
   EXPECT_EQ(after["state"]["effects"]["started"][0]["file"].string, "Object Select.m4a");
 }
 
-engine::Image decodePng(const std::string& path) {
-  const std::string png = readTextFile(path);
-  engine::Image image;
-  std::string error;
-  EXPECT_TRUE(engine::decodeImage(reinterpret_cast<const uint8_t*>(png.data()), png.size(), image, error)) << error;
-  return image;
-}
-
 // How much two pictures differ inside a square around a pixel.
 double differenceAround(const engine::Image& a, const engine::Image& b, int cx, int cy, int radius) {
   double total = 0;
@@ -140,8 +133,8 @@ TEST_F(HeadlessRunTest, TitleToPatientChoiceToTheFirstSceneWithAVisibleBurst) {
   EXPECT_EQ(first["scene"].string, "HelloWorld");
   EXPECT_EQ(first["state"]["char_selected"].number, 3);
   // The boy stands at (545, 528) reference units: pixel (227, 480 - 247.5) of the 320 x 480 shot.
-  const engine::Image before = decodePng(dir_.file("before.png"));
-  const engine::Image burst = decodePng(dir_.file("burst.png"));
+  const engine::Image before = readShot(dir_.file("before.png"));
+  const engine::Image burst = readShot(dir_.file("burst.png"));
   EXPECT_GT(differenceAround(before, burst, 227, 232, 30), 8.0);
 }
 

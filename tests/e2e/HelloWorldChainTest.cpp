@@ -8,6 +8,7 @@
 #include "engine/render/Image.h"
 #include "support/JsonReader.h"
 #include "support/ProcessRunner.h"
+#include "support/ShotFile.h"
 
 // The headless runner plays the first treatment scene from the title screen to the last of its
 // eight tools, following tests/e2e/scripts/helloworld-chain.script; its dumps show every tool
@@ -87,15 +88,6 @@ class HelloWorldChainTest : public ::testing::Test {
 TemporaryDirectory* HelloWorldChainTest::dir_ = nullptr;
 ProcessResult* HelloWorldChainTest::run_ = nullptr;
 
-engine::Image decodePng(const std::string& path) {
-  const std::string png = readTextFile(path);
-  engine::Image image;
-  std::string error;
-  EXPECT_TRUE(engine::decodeImage(reinterpret_cast<const uint8_t*>(png.data()), png.size(), image, error))
-      << path << ": " << error;
-  return image;
-}
-
 double meanDifference(const engine::Image& a, const engine::Image& b) {
   if (a.width != b.width || a.height != b.height || a.width == 0) return 0;
   double total = 0;
@@ -111,7 +103,7 @@ TEST_F(HelloWorldChainTest, EveryStepLeavesAShotThatDiffersFromTheStepBefore) {
   engine::Image previous;
   for (const char* name : kShots) {
     SCOPED_TRACE(name);
-    const engine::Image shot = decodePng(dir_->file(name));
+    const engine::Image shot = readShot(dir_->file(name));
     EXPECT_EQ(shot.width, 320);
     EXPECT_EQ(shot.height, 480);
     if (previous.width) {

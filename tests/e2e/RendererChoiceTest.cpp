@@ -8,6 +8,7 @@
 
 #include "engine/render/Image.h"
 #include "support/ProcessRunner.h"
+#include "support/ShotFile.h"
 
 namespace {
 
@@ -20,15 +21,6 @@ const char* const kShots[] = {"title.png", "hello.png"};
 // textures with its own rounding, on very few pixels by more.
 constexpr int kTolerance = 4;
 constexpr double kShareWithinTolerance = 0.999;
-
-engine::Image decodePng(const std::string& path) {
-  const std::string png = readTextFile(path);
-  engine::Image image;
-  std::string error;
-  EXPECT_TRUE(engine::decodeImage(reinterpret_cast<const uint8_t*>(png.data()), png.size(), image, error))
-      << path << ": " << error;
-  return image;
-}
 
 double shareWithin(const engine::Image& a, const engine::Image& b, int tolerance) {
   if (a.width != b.width || a.height != b.height || a.empty()) return 0;
@@ -63,8 +55,8 @@ TEST_F(RendererChoiceTest, HeadlessShotsAreTheSameWithEitherRenderer) {
   EXPECT_NE(gles.output.find("gles: OpenGL ES"), std::string::npos) << gles.output;
   for (const char* shot : kShots) {
     SCOPED_TRACE(shot);
-    const engine::Image a = decodePng(dir_.file(std::string("cpu/") + shot));
-    const engine::Image b = decodePng(dir_.file(std::string("gles/") + shot));
+    const engine::Image a = readShot(dir_.file(std::string("cpu/") + shot));
+    const engine::Image b = readShot(dir_.file(std::string("gles/") + shot));
     ASSERT_EQ(a.width, 640);
     EXPECT_GE(shareWithin(a, b, kTolerance), kShareWithinTolerance);
   }
