@@ -27,12 +27,16 @@ FolderAssetSource::FolderAssetSource(std::string directory) : directory_(std::mo
   if (!directory_.empty() && directory_.back() != '/') directory_ += '/';
 }
 
-std::optional<std::vector<uint8_t>> FolderAssetSource::read(const std::string& name) const {
-  std::ifstream in(filePath(name), std::ios::binary);
+std::optional<std::vector<uint8_t>> readWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
   return bytes;
+}
+
+std::optional<std::vector<uint8_t>> FolderAssetSource::read(const std::string& name) const {
+  return readWholeFile(filePath(name));
 }
 
 bool FolderAssetSource::contains(const std::string& name) const {

@@ -28,6 +28,9 @@ class AssetSource {
   static std::shared_ptr<AssetSource> open(const std::string& folderOrArchive);
 };
 
+// The whole file at a path, or nothing when it cannot be read.
+std::optional<std::vector<uint8_t>> readWholeFile(const std::string& path);
+
 // Files under a directory.
 class FolderAssetSource : public AssetSource {
  public:

@@ -81,16 +81,7 @@ bool FileUtils::isFileExist(const std::string& path) const {
 }
 
 std::optional<std::vector<uint8_t>> FileUtils::readFile(const std::string& nameOrPath) const {
-  if (!isAbsolute(nameOrPath)) return assets_->read(nameOrPath);
-  std::ifstream in(nameOrPath, std::ios::binary);
-  if (!in) {
-    return std::nullopt;
-  }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    return std::nullopt;
-  }
-  return bytes;
+  return isAbsolute(nameOrPath) ? readWholeFile(nameOrPath) : assets_->read(nameOrPath);
 }
 
 bool FileUtils::writeFile(const std::string& path, const std::vector<uint8_t>& bytes) const {

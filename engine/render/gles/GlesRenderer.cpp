@@ -92,13 +92,12 @@ void GlesRenderer::releaseContextObjects() {
   vertexBuffer_ = 0;
 }
 
+// A pushed target is held by its level; only a texture that batched draws use can go.
 void GlesRenderer::willDelete(void* self, gles::DeviceTexture& texture) {
   auto* renderer = static_cast<GlesRenderer*>(self);
-  if (renderer->batchKey_.texture == &texture) renderer->flush();
-  for (Level& level : renderer->levels_) {
-    if (level.target == &texture) level.usable = false;
-  }
-  if (renderer->batchKey_.texture == &texture) renderer->batchKey_.texture = nullptr;
+  if (renderer->batchKey_.texture != &texture) return;
+  renderer->flush();
+  renderer->batchKey_.texture = nullptr;
 }
 
 GlesRenderer::Counters GlesRenderer::counters() const {
