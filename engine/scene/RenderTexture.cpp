@@ -1,5 +1,9 @@
 #include "engine/scene/RenderTexture.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -8,17 +12,34 @@
 
 namespace engine {
 
-RenderTexture* RenderTexture::create(int widthPoints, int heightPoints) {
-  return createWith<RenderTexture>(&RenderTexture::initWithSize, widthPoints, heightPoints);
+namespace {
+
+// Bounds the picture's memory whatever density is asked for.
+constexpr float kMaxPixelsPerPoint = 4;
+
+}  // namespace
+
+RenderTexture* RenderTexture::create(int widthPoints, int heightPoints, float pixelsPerPoint) {
+  return createWith<RenderTexture>(&RenderTexture::initWithSize, widthPoints, heightPoints, pixelsPerPoint);
 }
 
-bool RenderTexture::initWithSize(int widthPoints, int heightPoints) {
+bool RenderTexture::initWithSize(int widthPoints, int heightPoints, float pixelsPerPoint) {
   if (widthPoints <= 0 || heightPoints <= 0 || !Node::init()) return false;
-  texture_ = Texture2D::createWithImage(Image(widthPoints, heightPoints));
+  if (!std::isfinite(pixelsPerPoint) || pixelsPerPoint <= 0) {
+    log("render texture: %g pixels per point is no density; 1 is used", pixelsPerPoint);
+    pixelsPerPoint = 1;
+  }
+  pixelsPerPoint_ = std::min(pixelsPerPoint, kMaxPixelsPerPoint);
+  Canvas shape = Canvas::forPoints(widthPoints, heightPoints, pixelsPerPoint_);
+  pointsToPixels_ = shape.pointsToPixels;
+  texture_ = Texture2D::createWithImage(std::move(shape.image));
   if (!texture_) return false;
   texture_->retain();
   sprite_ = Sprite::createWithTexture(texture_);
   if (!sprite_) return false;
+  // The sprite shows the texture's pixels at the points they stand for.
+  sprite_->setScaleX(static_cast<float>(widthPoints) / static_cast<float>(texture_->pixelsWide()));
+  sprite_->setScaleY(static_cast<float>(heightPoints) / static_cast<float>(texture_->pixelsHigh()));
   addChild(sprite_);
   setContentSize(Size(static_cast<float>(widthPoints), static_cast<float>(heightPoints)));
   return true;
@@ -32,8 +53,7 @@ RenderTexture::~RenderTexture() {
 void RenderTexture::begin() {
   Renderer* renderer = Director::shared().renderer();
   if (drawing_ || !renderer) return;
-  const float height = static_cast<float>(texture_->pixelsHigh());
-  renderer->pushTarget(*texture_, AffineTransform{1, 0, 0, -1, 0, height});
+  renderer->pushTarget(*texture_, pointsToPixels_);
   drawing_ = true;
 }
 

@@ -6,8 +6,8 @@
 
 #include "engine/render/Image.h"
 #include "support/JsonReader.h"
+#include "support/PictureFiles.h"
 #include "support/ProcessRunner.h"
-#include "support/ShotFile.h"
 
 namespace {
 
@@ -133,8 +133,8 @@ TEST_F(HeadlessRunTest, TitleToPatientChoiceToTheFirstSceneWithAVisibleBurst) {
   EXPECT_EQ(first["scene"].string, "HelloWorld");
   EXPECT_EQ(first["state"]["char_selected"].number, 3);
   // The boy stands at (545, 528) reference units: pixel (227, 480 - 247.5) of the 320 x 480 shot.
-  const engine::Image before = readShot(dir_.file("before.png"));
-  const engine::Image burst = readShot(dir_.file("burst.png"));
+  const engine::Image before = decodePng(dir_.file("before.png"));
+  const engine::Image burst = decodePng(dir_.file("burst.png"));
   EXPECT_GT(differenceAround(before, burst, 227, 232, 30), 8.0);
 }
 

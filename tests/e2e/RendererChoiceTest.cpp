@@ -8,7 +8,7 @@
 
 #include "engine/render/Image.h"
 #include "support/ProcessRunner.h"
-#include "support/ShotFile.h"
+#include "support/PictureFiles.h"
 
 namespace {
 
@@ -55,8 +55,8 @@ TEST_F(RendererChoiceTest, HeadlessShotsAreTheSameWithEitherRenderer) {
   EXPECT_NE(gles.output.find("gles: OpenGL ES"), std::string::npos) << gles.output;
   for (const char* shot : kShots) {
     SCOPED_TRACE(shot);
-    const engine::Image a = readShot(dir_.file(std::string("cpu/") + shot));
-    const engine::Image b = readShot(dir_.file(std::string("gles/") + shot));
+    const engine::Image a = decodePng(dir_.file(std::string("cpu/") + shot));
+    const engine::Image b = decodePng(dir_.file(std::string("gles/") + shot));
     ASSERT_EQ(a.width, 640);
     EXPECT_GE(shareWithin(a, b, kTolerance), kShareWithinTolerance);
   }
