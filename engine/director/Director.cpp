@@ -169,8 +169,10 @@ void Director::prepareWindowCanvas() {
   windowCanvas_.pointsToPixels = view_.pointsToPixels();
 }
 
-bool Director::renderFrame() {
-  if (!animating_ || !renderer_) return false;
+bool Director::renderFrame() { return animating_ && drawWindowFrame(); }
+
+bool Director::drawWindowFrame() {
+  if (!renderer_) return false;
   prepareWindowCanvas();
   renderer_->pushTarget(windowCanvas_);
   renderer_->clear(Color4F{0, 0, 0, 1});

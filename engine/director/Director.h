@@ -69,6 +69,9 @@ class Director {
   void tick(float dt);
   // Draws the running scene into the window canvas; false when animation is stopped.
   bool renderFrame();
+  // Draws the running scene into the window canvas even while animation is stopped (a picture
+  // asked for in the background); false only without a renderer.
+  bool drawWindowFrame();
   // Draws the running scene into a given target (used for snapshots and shots).
   void drawScene(Renderer& renderer);
 
