@@ -20,6 +20,8 @@ class Touch;
 //
 // Scene changes asked for during a frame take effect at the start of the next tick, so the
 // scene that asked never disappears under its own feet.
+// A change asked for while a transition runs ends on the scene asked for last; the older
+// transition's scene never comes back.
 class Director {
  public:
   static Director& shared();
