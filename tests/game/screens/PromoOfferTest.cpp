@@ -41,6 +41,9 @@ std::string reply(const std::string& name, const std::string& package) {
 }
 
 const std::string kGoodBody = reply("Trobix Game", "com.trobix.game");
+// How long a silent service is waited for: long enough that a launch on a busy machine (the
+// sanitizer build, many builds at once) is over before the request times out.
+constexpr std::chrono::milliseconds kSilentServiceWait{1500};
 const char* const kStoreUrl = "market://details?id=com.trobix.game";
 
 std::string allByteValues() {
@@ -262,8 +265,8 @@ TEST_P(PromoNoOfferTest, LeavesTheTitleScreenAsItIs) {
     case NoOfferCase::Server::Silent:
       server = LoopbackServer::silent();
       port = server->port();
-      HttpClient::shared().setConnectTimeout(std::chrono::milliseconds(300));
-      HttpClient::shared().setReadTimeout(std::chrono::milliseconds(300));
+      HttpClient::shared().setConnectTimeout(kSilentServiceWait);
+      HttpClient::shared().setReadTimeout(kSilentServiceWait);
       break;
   }
   HomeScreen* home = launchAgainst(port);
@@ -292,8 +295,8 @@ INSTANTIATE_TEST_SUITE_P(Replies, PromoNoOfferTest, ::testing::ValuesIn(noOfferC
 
 TEST_F(PromoOfferTest, AServerThatNeverAnswersDoesNotHoldTheGameUp) {
   auto server = LoopbackServer::silent();
-  HttpClient::shared().setConnectTimeout(std::chrono::milliseconds(300));
-  HttpClient::shared().setReadTimeout(std::chrono::milliseconds(300));
+  HttpClient::shared().setConnectTimeout(kSilentServiceWait);
+  HttpClient::shared().setReadTimeout(kSilentServiceWait);
   HomeScreen* home = launchAgainst(server->port());
   ASSERT_NE(home, nullptr);
   // Well over the title's fall, all on the virtual clock, with the reply still out.
