@@ -74,6 +74,14 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
   return isAbsolute(name) ? name : assets_->describe(name);
 }
 
+bool FileUtils::staysInsideFolder(const std::string& name) {
+  if (name.empty() || name.find('\0') != std::string::npos) return false;
+  const fs::path path(name);
+  if (path.has_root_path()) return false;
+  const fs::path normal = path.lexically_normal();
+  return !normal.empty() && *normal.begin() != "..";
+}
+
 bool FileUtils::isFileExist(const std::string& path) const {
   if (!isAbsolute(path)) return assets_->contains(path);
   std::error_code error;

@@ -30,6 +30,9 @@ class FileUtils {
   // (or its place in the archive).
   std::string fullPathForFilename(const std::string& name) const;
   bool isFileExist(const std::string& path) const;
+  // Whether a name read from a data file (a particle file's texture) stays inside the folder it
+  // is looked up in: relative, and with no ".." that climbs above that folder.
+  static bool staysInsideFolder(const std::string& name);
 
   // Reads a whole file (an asset name or a full path). Empty when it cannot be read.
   std::optional<std::vector<uint8_t>> readFile(const std::string& nameOrPath) const;

@@ -20,6 +20,8 @@ class Touch;
 //
 // Scene changes asked for during a frame take effect at the start of the next tick, so the
 // scene that asked never disappears under its own feet.
+// A change asked for while a transition runs ends on the scene asked for last; the older
+// transition's scene never comes back.
 class Director {
  public:
   static Director& shared();
@@ -69,6 +71,9 @@ class Director {
   void tick(float dt);
   // Draws the running scene into the window canvas; false when animation is stopped.
   bool renderFrame();
+  // Draws the running scene into the window canvas even while animation is stopped (a picture
+  // asked for in the background); false only without a renderer.
+  bool drawWindowFrame();
   // Draws the running scene into a given target (used for snapshots and shots).
   void drawScene(Renderer& renderer);
 
