@@ -9,6 +9,7 @@ PACKAGES=(
   libpng-dev libjpeg-dev zlib1g-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth default-jdk-headless
+  clang libclang-rt-dev
 )
 
 missing=()
