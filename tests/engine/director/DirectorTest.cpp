@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
@@ -20,6 +25,14 @@ class CountingLayer : public engine::Layer {
     ++touchesSeen;
     lastPoint = touches.front()->location();
   }
+  void touchesMoved(const engine::TouchSet& touches) override {
+    ++movesSeen;
+    lastPoint = touches.front()->location();
+  }
+  void touchesEnded(const engine::TouchSet& touches) override {
+    ++endsSeen;
+    lastPoint = touches.front()->location();
+  }
   void onEnter() override {
     ++enters;
     engine::Layer::onEnter();
@@ -30,6 +43,8 @@ class CountingLayer : public engine::Layer {
   }
   int backs = 0;
   int touchesSeen = 0;
+  int movesSeen = 0;
+  int endsSeen = 0;
   int enters = 0;
   int exits = 0;
   engine::Vec2 lastPoint;
@@ -108,6 +123,36 @@ TEST_F(DirectorTest, TouchesArriveInWindowPoints) {
   ASSERT_EQ(layer->touchesSeen, 1);
   EXPECT_FLOAT_EQ(layer->lastPoint.x, 50);
   EXPECT_FLOAT_EQ(layer->lastPoint.y, 30);
+}
+
+TEST_F(DirectorTest, TouchesThatAreNotPointsOnTheScreenAreDroppedWithOneLogLine) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const engine::Vec2 bad[] = {{nan, 10}, {10, nan}, {inf, 10}, {10, -inf}};
+  for (const engine::Vec2 point : bad) {
+    SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);
+    Director::shared().reset();
+    CountingLayer* layer = nullptr;
+    Director::shared().runWithScene(sceneWith(layer, true));
+    std::vector<std::string> lines;
+    const engine::LogSink previous = engine::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+
+    Director::shared().handleTouch(engine::TouchPhase::Began, 1, point);
+    EXPECT_EQ(layer->touchesSeen, 0);
+    EXPECT_EQ(lines.size(), 1u);
+
+    // A finger that is down: a bad move is dropped, a bad end still lifts it where it was.
+    Director::shared().handleTouch(engine::TouchPhase::Began, 2, engine::Vec2(100, 900));
+    Director::shared().handleTouch(engine::TouchPhase::Moved, 2, point);
+    EXPECT_EQ(layer->movesSeen, 0);
+    Director::shared().handleTouch(engine::TouchPhase::Ended, 2, point);
+    engine::setLogSink(previous);
+    EXPECT_EQ(layer->endsSeen, 1);
+    EXPECT_FLOAT_EQ(layer->lastPoint.x, 50);
+    EXPECT_FLOAT_EQ(layer->lastPoint.y, 30);
+    EXPECT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines.front().find("not a point on the screen"), std::string::npos) << lines.front();
+  }
 }
 
 TEST_F(DirectorTest, ATransitionPutsTheIncomingSceneOnStageAndBlocksTouchesUntilItEnds) {
