@@ -22,6 +22,9 @@ using layout::refScaleY;
 
 namespace {
 
+// Where the play button comes to rest after falling in, in reference units.
+constexpr engine::Vec2 kPlayRest{500, 460};
+
 VynImage* addPicture(engine::Node* parent, const char* file, engine::Vec2 position, int z) {
   VynImage* image = VynImage::imageAdd(parent, file, position.x, position.y);
   image->applyScale(refScale(1));
@@ -86,7 +89,7 @@ void HomeScreen::functioncreatebackground() {
 void HomeScreen::functiontitlebounce() {
   const engine::Vec2 titleRest = refPoint(70, 770);
   title->applyAction(VynEaseBounceOut::applyEaseBounceOut(VynMoveTo::applyMove(1.0f, titleRest.x, titleRest.y)));
-  const engine::Vec2 playRest = refPoint(500, 460);
+  const engine::Vec2 playRest = refPoint(kPlayRest.x, kPlayRest.y);
   playbtn->applyAction(VynEaseBounceOut::applyEaseBounceOut(VynMoveTo::applyMove(2.0f, playRest.x, playRest.y)));
   functionplaybtneffect();
 }
@@ -118,6 +121,10 @@ void HomeScreen::functionenabletouch(float) { playbtn->applyTouchEnabled(true); 
 
 void HomeScreen::functionsettingopen() {
   playbtn->stopAllActions();
+  // Opened while the play button was still falling in, the stop would strand it above the
+  // screen and leave no way into the game: it lands at its place at once instead.
+  const engine::Vec2 playRest = refPoint(kPlayRest.x, kPlayRest.y);
+  playbtn->applyPosition(playRest.x, playRest.y);
   soundbtn->stopAllActions();
   const engine::Vec2 closed = refPoint(640, 90);
   if (!settingopen) {
