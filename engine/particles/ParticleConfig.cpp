@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/particles/PlistValue.h"
 
@@ -19,7 +20,15 @@ class Keys {
     const PlistValue* value = dict_.find(key);
     if (!value) return fallback;
     const double n = value->number(fallback);
-    return std::isfinite(n) ? static_cast<float>(n) : fallback;
+    // Beyond a float's range the value is as unusable as a NaN.
+    return std::isfinite(n) && std::fabs(n) <= std::numeric_limits<float>::max() ? static_cast<float>(n) : fallback;
+  }
+  // A whole number (a type or a GL enum); one that no int can hold keeps the fallback.
+  int whole(const char* key, int fallback) const {
+    const float n = number(key, static_cast<float>(fallback));
+    const bool fits = n >= static_cast<float>(std::numeric_limits<int>::min()) &&
+                      n < -static_cast<float>(std::numeric_limits<int>::min());
+    return fits ? static_cast<int>(n) : fallback;
   }
   // The first of two spellings that the file has.
   float number(const char* key, const char* otherKey, float fallback) const {
@@ -44,7 +53,7 @@ class Keys {
 
 BlendFactor factor(const Keys& keys, const char* key, BlendFactor fallback) {
   if (!keys.has(key)) return fallback;
-  return blendFactorFromGL(static_cast<int>(keys.number(key, -1)), fallback);
+  return blendFactorFromGL(keys.whole(key, -1), fallback);
 }
 
 void readGravity(const Keys& keys, ParticleConfig::Gravity& g) {
@@ -108,7 +117,7 @@ ParticleConfig ParticleConfig::fromPlist(const PlistValue& dict) {
   ParticleConfig c;
   const Keys keys(dict);
   c.mode = keys.number("emitterType", 0) == 1 ? EmitterMode::Radial : EmitterMode::Gravity;
-  switch (static_cast<int>(keys.number("positionType", 0))) {
+  switch (keys.whole("positionType", 0)) {
     case 1: c.positionType = ParticlePositionType::Relative; break;
     case 2: c.positionType = ParticlePositionType::Grouped; break;
     default: c.positionType = ParticlePositionType::Free; break;

@@ -25,20 +25,21 @@ class MonkeyTest : public ::testing::Test {
   TemporaryDirectory dir_;
 };
 
-TEST_F(MonkeyTest, ShortRunsPlayEverySceneWithoutAFault) {
-  for (const unsigned seed : {3u, 5u, 8u}) {
-    SCOPED_TRACE(seed);
-    const ProcessResult run = monkey(seed, 2000);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("monkey seed " + std::to_string(seed) + ": 2000 events"), std::string::npos)
-        << run.output;
-    for (const char* scene : kScenes) {
-      EXPECT_NE(run.output.find(std::string("  ") + scene + " "), std::string::npos) << scene << "\n" << run.output;
-    }
-    // A run that passed leaves no script behind.
-    EXPECT_TRUE(readTextFile(dir_.file("monkey-" + std::to_string(seed) + ".script")).empty());
+class MonkeySeedTest : public MonkeyTest, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(MonkeySeedTest, AShortRunPlaysEverySceneWithoutAFault) {
+  const unsigned seed = GetParam();
+  const ProcessResult run = monkey(seed, 2000);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("monkey seed " + std::to_string(seed) + ": 2000 events"), std::string::npos) << run.output;
+  for (const char* scene : kScenes) {
+    EXPECT_NE(run.output.find(std::string("  ") + scene + " "), std::string::npos) << scene << "\n" << run.output;
   }
+  // A run that passed leaves no script behind.
+  EXPECT_TRUE(readTextFile(dir_.file("monkey-" + std::to_string(seed) + ".script")).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySeedTest, ::testing::Values(3u, 5u, 8u));
 
 TEST_F(MonkeyTest, TheSameSeedPlaysTheSameGameAndItsScriptReplays) {
   const ProcessResult first = monkey(4, 300, {"--monkey-script", dir_.file("first.script")});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -137,6 +138,22 @@ TEST(ParticleConfigTest, EmitterAndPositionTypes) {
     EXPECT_EQ(ParticleConfig::fromPlist(dictOf({{"positionType", PlistValue::integer(p.value)}})).positionType,
               p.type)
         << p.value;
+  }
+}
+
+// Found by fuzzing the particle reader: a type or blend number no int can hold was converted
+// to int all the same (undefined behaviour).
+TEST(ParticleConfigTest, NumbersBeyondTheirTypeKeepTheDefaults) {
+  for (const double huge : {5.11111e14, -3e9, 1e300, -1e300}) {
+    SCOPED_TRACE(huge);
+    const ParticleConfig config = ParticleConfig::fromPlist(
+        dictOf({{"positionType", PlistValue::real(huge)}, {"blendFuncSource", PlistValue::real(huge)},
+                {"blendFuncDestination", PlistValue::real(huge)}, {"speed", PlistValue::real(huge)},
+                {"maxParticles", PlistValue::real(huge)}}));
+    EXPECT_EQ(config.positionType, ParticlePositionType::Free);
+    EXPECT_EQ(config.blend, BlendFunc::premultiplied());
+    EXPECT_TRUE(std::isfinite(config.gravity.speed));
+    EXPECT_GE(config.maxParticles, 0);
   }
 }
 
