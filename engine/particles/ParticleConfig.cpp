@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/particles/PlistValue.h"
 
@@ -14,14 +16,16 @@ constexpr int kParticleLimit = 10000;
 
 class Keys {
  public:
-  explicit Keys(const PlistValue& dict) : dict_(dict) {}
+  Keys(const PlistValue& dict, std::vector<std::string>* unusable) : dict_(dict), unusable_(unusable) {}
 
   float number(const char* key, float fallback) const {
     const PlistValue* value = dict_.find(key);
     if (!value) return fallback;
-    const double n = value->number(fallback);
-    // Beyond a float's range the value is as unusable as a NaN.
-    return std::isfinite(n) && std::fabs(n) <= std::numeric_limits<float>::max() ? static_cast<float>(n) : fallback;
+    const double n = value->number(std::numeric_limits<double>::quiet_NaN());
+    // Beyond a float's range the value is as unusable as a word or a NaN.
+    if (std::isfinite(n) && std::fabs(n) <= std::numeric_limits<float>::max()) return static_cast<float>(n);
+    if (unusable_ != nullptr) unusable_->push_back(key);
+    return fallback;
   }
   // A whole number (a type or a GL enum); one that no int can hold keeps the fallback.
   int whole(const char* key, int fallback) const {
@@ -49,6 +53,7 @@ class Keys {
 
  private:
   const PlistValue& dict_;
+  std::vector<std::string>* unusable_;
 };
 
 BlendFactor factor(const Keys& keys, const char* key, BlendFactor fallback) {
@@ -113,9 +118,9 @@ void readEmission(const Keys& keys, ParticleConfig& c) {
 
 }  // namespace
 
-ParticleConfig ParticleConfig::fromPlist(const PlistValue& dict) {
+ParticleConfig ParticleConfig::fromPlist(const PlistValue& dict, std::vector<std::string>* unusableKeys) {
   ParticleConfig c;
-  const Keys keys(dict);
+  const Keys keys(dict, unusableKeys);
   c.mode = keys.number("emitterType", 0) == 1 ? EmitterMode::Radial : EmitterMode::Gravity;
   switch (keys.whole("positionType", 0)) {
     case 1: c.positionType = ParticlePositionType::Relative; break;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/particles/PlistValue.h"
 #include "engine/support/CaseName.h"
@@ -155,6 +156,17 @@ TEST(ParticleConfigTest, NumbersBeyondTheirTypeKeepTheDefaults) {
     EXPECT_TRUE(std::isfinite(config.gravity.speed));
     EXPECT_GE(config.maxParticles, 0);
   }
+}
+
+TEST(ParticleConfigTest, ValuesOfTheWrongTypeAreNamed) {
+  std::vector<std::string> unusable;
+  const ParticleConfig config = ParticleConfig::fromPlist(
+      dictOf({{"maxParticles", PlistValue::string("lots")}, {"speed", PlistValue::dict()},
+              {"angle", PlistValue::string("45")}, {"duration", PlistValue::real(2)}}),
+      &unusable);
+  EXPECT_EQ(unusable, (std::vector<std::string>{"maxParticles", "speed"}));
+  EXPECT_EQ(config.maxParticles, 0);
+  EXPECT_FLOAT_EQ(config.angle, 45);
 }
 
 TEST(ParticleConfigTest, EmissionRateDefaultsToThePoolOverTheLife) {
