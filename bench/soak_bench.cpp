@@ -4,13 +4,10 @@
 // read is the growth after the first thousand: it should be flat.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +16,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessMemory.h"
 #include "engine/director/Director.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
@@ -169,14 +167,6 @@ const char* routeName(Route route) {
   return "?";
 }
 
-long residentKilobytes() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-long heapKilobytes() { return static_cast<long>(mallinfo2().uordblks / 1024); }
 
 void BM_SoakSceneChanges(benchmark::State& state) {
   for (auto _ : state) {
@@ -194,8 +184,8 @@ void BM_SoakSceneChanges(benchmark::State& state) {
         return;
       }
       if (++changes % kSampleEvery == 0) {
-        resident.push_back(residentKilobytes());
-        heap.push_back(heapKilobytes());
+        resident.push_back(engine::residentKilobytes());
+        heap.push_back(engine::heapInUseKilobytes());
         std::printf("soak: %6ld changes  resident %7ld kB  heap in use %7ld kB\n", changes, resident.back(), heap.back());
         std::fflush(stdout);
       }

@@ -1,12 +1,16 @@
 #include "headless/Monkey.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <vector>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessMemory.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "headless/CrashNotice.h"
 #include "headless/MonkeyHands.h"
@@ -20,8 +24,11 @@ constexpr const char* kTitleScene = "HomeScreen";
 // Game time after the back key within which the title screen must be showing (it may come
 // through a transition).
 constexpr double kBackSettleSeconds = 1.5;
+// How often a run reports its progress and its memory.
+constexpr long kProgressReports = 10;
 
 // The name of the scene the child sees (during a transition, the incoming one).
+
 std::string sceneName(engine::Scene* scene) {
   engine::Node* layer = scene ? scene->mainLayer() : nullptr;
   return layer ? layer->typeName() : std::string("(none)");
@@ -96,6 +103,17 @@ bool MonkeyRun::backReachedTheTitle(const std::string& before, bool settled) {
   return sceneName(engine::Director::shared().destinationScene()) == kTitleScene;
 }
 
+// The files of the looping effects still playing. The title screen starts none, so on the
+// title every one is a sound that a scene left behind.
+std::vector<std::string> loopingEffectsPlaying() {
+  const engine::AudioEngine& audio = engine::AudioEngine::shared();
+  std::vector<std::string> files;
+  for (const auto& effect : audio.startedEffects()) {
+    if (effect.loop && audio.isEffectPlaying(effect.id)) files.push_back(effect.file);
+  }
+  return files;
+}
+
 void MonkeyRun::report(const std::string& failure) const {
   std::printf("monkey seed %u: %ld events, %.0f seconds of game time\n", options_.seed, played_, runner_.now());
   for (const auto& [scene, count] : visits_) std::printf("  %-24s %ld visits\n", scene.c_str(), count);
@@ -117,7 +135,15 @@ int MonkeyRun::run() {
   MonkeyHands hands(options_.seed, engine::Director::shared().winSize());
   std::vector<std::string> lines;
   std::string failure;
+  const long progressEvery = std::max(1L, options_.events / kProgressReports);
   for (; played_ < options_.events && failure.empty(); ++played_) {
+    if (played_ > 0 && played_ % progressEvery == 0) {
+      const engine::TextureCache& textures = engine::TextureCache::shared();
+      std::printf("monkey seed %u: %ld events, resident %ld kB, heap in use %ld kB, %zu textures of %zu kB\n",
+                  options_.seed, played_, engine::residentKilobytes(), engine::heapInUseKilobytes(), textures.count(),
+                  textures.memoryBytes() / 1024);
+      std::fflush(stdout);
+    }
     engine::Director& director = engine::Director::shared();
     const MonkeyTargets targets = findMonkeyTargets(director.destinationScene(), director.winSize());
     const std::string before = sceneName(director.destinationScene());
@@ -127,6 +153,9 @@ int MonkeyRun::run() {
     noteScene();
     if (action == MonkeyHands::Action::Back && !backReachedTheTitle(before, settled)) {
       failure = "the back key in " + before + " did not lead to the title screen";
+    } else if (action == MonkeyHands::Action::Back && before != kTitleScene && settled) {
+      const std::vector<std::string> loops = loopingEffectsPlaying();
+      if (!loops.empty()) failure = "the looping sound \"" + loops.front() + "\" of " + before + " played on after it was left";
     }
   }
   runner_.finish();

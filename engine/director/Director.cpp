@@ -70,9 +70,19 @@ void Director::replaceScene(Scene* scene) {
     runWithScene(scene);
     return;
   }
+  if (next_.get() != scene) discardPendingScene();
   stack_.back() = scene;
   next_ = scene;
   cleanupOutgoing_ = true;
+}
+
+// A scene replaced before it was shown (two changes asked for between frames, e.g. a back key
+// that two layers of a transition both answer) never leaves the stage the usual way; its timers
+// and actions would keep it alive for good, so they go now.
+void Director::discardPendingScene() {
+  if (!next_ || next_.get() == running_.get()) return;
+  if (next_->isRunning()) next_->onExit();  // the incoming scene of a transition that just ended
+  next_->cleanup();
 }
 
 void Director::pushScene(Scene* scene) {

@@ -93,6 +93,7 @@ class Director {
  private:
   Director();
   void switchToNextScene();
+  void discardPendingScene();
   void prepareWindowCanvas();
 
   Scheduler scheduler_;

@@ -53,7 +53,9 @@ TEST_F(MonkeyTest, TheSameSeedPlaysTheSameGameAndItsScriptReplays) {
   const auto events = [](const std::string& text) { return text.substr(text.find('\n')); };
   EXPECT_EQ(events(played), events(readTextFile(dir_.file("second.script"))));
   EXPECT_NE(events(played), events(readTextFile(dir_.file("other.script"))));
-  EXPECT_EQ(first.output.substr(first.output.find(':')), second.output.substr(second.output.find(':')));
+  // The memory figures of the progress lines may differ; the summary may not.
+  const auto summary = [](const std::string& output) { return output.substr(output.find("seconds of game time")); };
+  EXPECT_EQ(summary(first.output), summary(second.output));
 
   const ProcessResult replay = runProcess({gameBinary(), "--headless", "--seed", "4", "--script",
                                            dir_.file("first.script"), "--data-dir", dir_.file("data"), "--assets",

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/actions/DelayTime.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
@@ -50,6 +51,24 @@ class CountingLayer : public engine::Layer {
   engine::Vec2 lastPoint;
 };
 
+// A layer that arms a timer and an action as soon as it is made, as scenes do in init(), and
+// counts how many of its kind are alive.
+class ArmedLayer : public engine::Layer {
+ public:
+  static ArmedLayer* create() { return engine::createAutoreleased<ArmedLayer>(); }
+  bool init() override {
+    if (!engine::Layer::init()) return false;
+    ++alive;
+    scheduleOnce(engine::timerSelector(&ArmedLayer::later), 30);
+    runAction(engine::DelayTime::create(30));
+    return true;
+  }
+  ~ArmedLayer() override { --alive; }
+  void later(float) {}
+  static int alive;
+};
+int ArmedLayer::alive = 0;
+
 class DirectorTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -71,6 +90,44 @@ class DirectorTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) Director::shared().tick(1.0f / 60);
   }
 };
+
+// Found by the monkey: a back key during a transition reached the layers of both scenes, each
+// asked for a new title screen, and the first one, replaced before it was shown, stayed alive
+// for good through its armed timer.
+TEST_F(DirectorTest, ASceneReplacedBeforeItWasShownIsFreed) {
+  CountingLayer* first = nullptr;
+  Director::shared().runWithScene(sceneWith(first, true));
+  for (const bool throughATransition : {false, true}) {
+    SCOPED_TRACE(throughATransition);
+    Scene* skipped = Scene::create();
+    skipped->addChild(ArmedLayer::create());
+    Director::shared().replaceScene(throughATransition ? engine::TransitionScene::create(0.5f, skipped) : skipped);
+    CountingLayer* shown = nullptr;
+    Director::shared().replaceScene(sceneWith(shown, true));
+    frames(2);
+    EXPECT_EQ(Director::shared().runningScene()->mainLayer(), shown);
+    EXPECT_EQ(ArmedLayer::alive, 0);
+  }
+}
+
+TEST_F(DirectorTest, ATransitionsSceneReplacedAtAnyPointOfTheTransitionIsFreed) {
+  // Every frame of a short transition, the frame in which it ends and hands over among them.
+  for (int framesIn = 0; framesIn < 12; ++framesIn) {
+    SCOPED_TRACE(framesIn);
+    Director::shared().reset();
+    CountingLayer* first = nullptr;
+    Director::shared().runWithScene(sceneWith(first, true));
+    Scene* arriving = Scene::create();
+    arriving->addChild(ArmedLayer::create());
+    Director::shared().replaceScene(engine::TransitionScene::create(0.1f, arriving));
+    frames(framesIn);
+    CountingLayer* shown = nullptr;
+    Director::shared().replaceScene(sceneWith(shown, true));
+    frames(2);
+    EXPECT_EQ(Director::shared().runningScene()->mainLayer(), shown);
+    EXPECT_EQ(ArmedLayer::alive, 0);
+  }
+}
 
 TEST_F(DirectorTest, ReplacingASceneTakesEffectAtTheNextFrame) {
   CountingLayer* first = nullptr;
