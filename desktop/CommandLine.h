@@ -19,6 +19,8 @@ struct CommandLine {
   unsigned monkeySeed = 0;
   long monkeyEvents = 1000;
   std::string monkeyScript; // where the monkey's events go; empty: monkey-SEED.script
+  enum class Renderer { Cpu, Gles };
+  Renderer renderer = Renderer::Cpu;  // the CPU renderer is the faster one on a desktop
   bool help = false;
   std::string error;        // set when the arguments are wrong
 };

@@ -110,8 +110,8 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
 bool OffscreenFrameSink::capture(engine::Image& out) {
   engine::Director& director = engine::Director::shared();
   // In the background nothing is drawn: the shot shows the last frame drawn.
-  if (!director.renderFrame() && director.windowCanvas().image.empty()) return false;
-  out = director.windowCanvas().image;
+  if (!director.renderFrame() && director.windowPixels().empty()) return false;
+  out = director.windowPixels();
   return true;
 }
 

@@ -172,23 +172,20 @@ void Director::tick(float dt) {
 
 void Director::setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
 
-void Director::prepareWindowCanvas() {
-  const int width = static_cast<int>(view_.frameSize().width);
-  const int height = static_cast<int>(view_.frameSize().height);
-  if (windowCanvas_.image.width != width || windowCanvas_.image.height != height) {
-    windowCanvas_.image = Image(width, height);
-  }
-  windowCanvas_.pointsToPixels = view_.pointsToPixels();
-}
-
 bool Director::renderFrame() {
   if (!animating_ || !renderer_) return false;
-  prepareWindowCanvas();
-  renderer_->pushTarget(windowCanvas_);
+  const int width = static_cast<int>(view_.frameSize().width);
+  const int height = static_cast<int>(view_.frameSize().height);
+  renderer_->setScreen(width, height, view_.pointsToPixels());
   renderer_->clear(Color4F{0, 0, 0, 1});
   drawScene(*renderer_);
-  renderer_->popTarget();
+  renderer_->flush();
   return true;
+}
+
+const Image& Director::windowPixels() {
+  static const Image none;
+  return renderer_ ? renderer_->screenPixels() : none;
 }
 
 void Director::drawScene(Renderer& renderer) {

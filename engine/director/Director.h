@@ -74,8 +74,8 @@ class Director {
 
   void setRenderer(std::unique_ptr<Renderer> renderer);
   Renderer* renderer() { return renderer_.get(); }
-  // The window's pixels at the view's frame size.
-  Canvas& windowCanvas() { return windowCanvas_; }
+  // The window's pixels at the view's frame size, as last drawn (read back from a GPU).
+  const Image& windowPixels();
 
   // --- input from the platform --------------------------------------------------------------
   void handleTouch(TouchPhase phase, int id, Vec2 viewPixels);
@@ -94,14 +94,12 @@ class Director {
   Director();
   void switchToNextScene();
   void discardPendingScene();
-  void prepareWindowCanvas();
 
   Scheduler scheduler_;
   TouchDispatcher touchDispatcher_;
   KeypadDispatcher keypadDispatcher_;
   View view_;
   std::unique_ptr<Renderer> renderer_;
-  Canvas windowCanvas_;
 
   std::vector<RefPtr<Scene>> stack_;
   RefPtr<Scene> running_;

@@ -6,6 +6,7 @@
 
 #include "engine/render/Image.h"
 #include "support/JsonReader.h"
+#include "support/PictureFiles.h"
 #include "support/ProcessRunner.h"
 
 namespace {
@@ -105,14 +106,6 @@ TEST_F(HeadlessRunTest, PlayLeadsToThePatientChoiceAndShotsHaveTheFrameSize) {
   const JsonValue after = dump("after.json");
   ASSERT_EQ(after["state"]["effects"]["started"].array.size(), 1u);
   EXPECT_EQ(after["state"]["effects"]["started"][0]["file"].string, "Object Select.m4a");
-}
-
-engine::Image decodePng(const std::string& path) {
-  const std::string png = readTextFile(path);
-  engine::Image image;
-  std::string error;
-  EXPECT_TRUE(engine::decodeImage(reinterpret_cast<const uint8_t*>(png.data()), png.size(), image, error)) << error;
-  return image;
 }
 
 // How much two pictures differ inside a square around a pixel.

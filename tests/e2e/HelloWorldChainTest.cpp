@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/render/Image.h"
 #include "support/JsonReader.h"
+#include "support/PictureFiles.h"
 #include "support/ProcessRunner.h"
+#include "support/ScriptRun.h"
 
 // The headless runner plays the first treatment scene from the title screen to the last of its
 // eight tools, following tests/e2e/scripts/helloworld-chain.script; its dumps show every tool
@@ -27,22 +28,11 @@ const char* const kShots[] = {
 
 class HelloWorldChainTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = new TemporaryDirectory;
-    const char* source = std::getenv("PELLIWIG_SOURCE");
-    ASSERT_NE(source, nullptr);
-    const std::string script = std::string(source) + "/tests/e2e/scripts/helloworld-chain.script";
-    run_ = new ProcessResult(runProcess({gameBinary(), "--headless", "--script", script, "--data-dir",
-                                         dir_->file("data"), "--assets", assetsDirectory(), "--seed", "7"},
-                                        {}, dir_->path()));
-  }
-  static void TearDownTestSuite() {
-    delete run_;
-    delete dir_;
-  }
-  void SetUp() override { ASSERT_EQ(run_->exitCode, 0) << run_->output; }
+  static void SetUpTestSuite() { run_ = new ScriptRun("helloworld-chain.script"); }
+  static void TearDownTestSuite() { delete run_; }
+  void SetUp() override { ASSERT_EQ(run_->result.exitCode, 0) << run_->result.output; }
 
-  static JsonValue dump(const std::string& name) { return parseJson(readTextFile(dir_->file(name))); }
+  static JsonValue dump(const std::string& name) { return parseJson(readTextFile(run_->file(name))); }
   static const JsonValue& layer(const JsonValue& dump) { return dump["nodes"]["children"][0]; }
 
   // Every child of the scene layer whose picture is `texture`.
@@ -80,38 +70,16 @@ class HelloWorldChainTest : public ::testing::Test {
     return false;
   }
 
-  static TemporaryDirectory* dir_;
-  static ProcessResult* run_;
+  static ScriptRun* run_;
 };
 
-TemporaryDirectory* HelloWorldChainTest::dir_ = nullptr;
-ProcessResult* HelloWorldChainTest::run_ = nullptr;
-
-engine::Image decodePng(const std::string& path) {
-  const std::string png = readTextFile(path);
-  engine::Image image;
-  std::string error;
-  EXPECT_TRUE(engine::decodeImage(reinterpret_cast<const uint8_t*>(png.data()), png.size(), image, error))
-      << path << ": " << error;
-  return image;
-}
-
-double meanDifference(const engine::Image& a, const engine::Image& b) {
-  if (a.width != b.width || a.height != b.height || a.width == 0) return 0;
-  double total = 0;
-  for (int y = 0; y < a.height; ++y) {
-    for (int x = 0; x < a.width; ++x) {
-      for (int c = 0; c < 3; ++c) total += std::abs(int(a.pixel(x, y)[c]) - int(b.pixel(x, y)[c]));
-    }
-  }
-  return total / (a.width * a.height * 3.0);
-}
+ScriptRun* HelloWorldChainTest::run_ = nullptr;
 
 TEST_F(HelloWorldChainTest, EveryStepLeavesAShotThatDiffersFromTheStepBefore) {
   engine::Image previous;
   for (const char* name : kShots) {
     SCOPED_TRACE(name);
-    const engine::Image shot = decodePng(dir_->file(name));
+    const engine::Image shot = decodePng(run_->file(name));
     EXPECT_EQ(shot.width, 320);
     EXPECT_EQ(shot.height, 480);
     if (previous.width) {
