@@ -113,6 +113,9 @@ class Fase2 : public PhaseScene<engine::Layer> {
   // The finger that holds a tool, in the set; null when the set does not carry it.
   engine::Touch* holdingTouch(const engine::TouchSet& touches) const;
   bool anyToolHeld() const;
+  bool hit(const VynImage* sprite) const;
+  // Whether the tool's button shows in the window (it has arrived, or is sliding in).
+  bool inPanel(Tool tool) const;
   void storeTouchPoint(const engine::Touch* touch);
 
   // Pick, drag and give-back, the same steps for every tool.

@@ -49,8 +49,7 @@ void Fase2::touchesBegan(const engine::TouchSet& touches) {
   const engine::Touch* touch = touches.front();
   storeTouchPoint(touch);
   for (Tool tool : kTools) {
-    const ToolParts& row = parts(tool);
-    if (this->*row.state == 0 && (this->*row.button)->boundingBox().containsPoint(touchpoint)) pick(tool);
+    if (this->*parts(tool).state == 0 && inPanel(tool) && hit(this->*parts(tool).button)) pick(tool);
   }
   if (anyToolHeld()) holdingfinger_ = touch->id();
   functionsettingtouch(touchpoint);
@@ -86,6 +85,14 @@ engine::Touch* Fase2::holdingTouch(const engine::TouchSet& touches) const {
     if (touch && touch->id() == holdingfinger_) return touch;
   }
   return nullptr;
+}
+
+bool Fase2::hit(const VynImage* sprite) const { return sprite->boundingBox().containsPoint(touchpoint); }
+
+// A button waiting off the page is not in the panel yet, even for a touch that lands out there.
+bool Fase2::inPanel(Tool tool) const {
+  const engine::Rect window(0, 0, contentSize().width, contentSize().height);
+  return window.intersectsRect((this->*parts(tool).button)->boundingBox());
 }
 
 bool Fase2::anyToolHeld() const {
