@@ -22,6 +22,21 @@ engine::Image ChainRun::shot(const std::string& name) const {
   return image;
 }
 
+void ChainRun::expectEachShotDiffersFromTheOneBefore(const std::vector<std::string>& shots,
+                                                    double minDifference) const {
+  engine::Image previous;
+  for (const std::string& name : shots) {
+    SCOPED_TRACE(name);
+    const engine::Image picture = shot(name);
+    EXPECT_EQ(picture.width, 320);
+    EXPECT_EQ(picture.height, 480);
+    if (previous.width) {
+      EXPECT_GT(meanDifference(previous, picture), minDifference);
+    }
+    previous = picture;
+  }
+}
+
 namespace chain_dump {
 
 const JsonValue& layer(const JsonValue& dump) { return dump["nodes"]["children"][0]; }

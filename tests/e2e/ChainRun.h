@@ -20,6 +20,9 @@ class ChainRun {
   std::string file(const std::string& name) const { return dir_.file(name); }
   JsonValue dump(const std::string& name) const;
   engine::Image shot(const std::string& name) const;
+  // Each shot is a whole window and differs from the one before by more than `minDifference`
+  // (mean per channel, 0 to 255).
+  void expectEachShotDiffersFromTheOneBefore(const std::vector<std::string>& shots, double minDifference) const;
 
  private:
   TemporaryDirectory dir_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -45,17 +46,7 @@ class Fase2ChainTest : public ::testing::Test {
 ChainRun* Fase2ChainTest::run_ = nullptr;
 
 TEST_F(Fase2ChainTest, EveryStepLeavesAShotThatDiffersFromTheStepBefore) {
-  engine::Image previous;
-  for (const char* name : kShots) {
-    SCOPED_TRACE(name);
-    const engine::Image shot = run_->shot(name);
-    EXPECT_EQ(shot.width, 320);
-    EXPECT_EQ(shot.height, 480);
-    if (previous.width) {
-      EXPECT_GT(meanDifference(previous, shot), 0.3);
-    }
-    previous = shot;
-  }
+  run_->expectEachShotDiffersFromTheOneBefore({std::begin(kShots), std::end(kShots)}, 0.3);
 }
 
 TEST_F(Fase2ChainTest, TheDumpsFollowTheOverlaysAsTheBloodIsSuckedAway) {

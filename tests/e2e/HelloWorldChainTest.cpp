@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -37,17 +38,7 @@ class HelloWorldChainTest : public ::testing::Test {
 ChainRun* HelloWorldChainTest::run_ = nullptr;
 
 TEST_F(HelloWorldChainTest, EveryStepLeavesAShotThatDiffersFromTheStepBefore) {
-  engine::Image previous;
-  for (const char* name : kShots) {
-    SCOPED_TRACE(name);
-    const engine::Image shot = run_->shot(name);
-    EXPECT_EQ(shot.width, 320);
-    EXPECT_EQ(shot.height, 480);
-    if (previous.width) {
-      EXPECT_GT(meanDifference(previous, shot), 0.5);
-    }
-    previous = shot;
-  }
+  run_->expectEachShotDiffersFromTheOneBefore({std::begin(kShots), std::end(kShots)}, 0.5);
 }
 
 TEST_F(HelloWorldChainTest, TheDryerGivenBackEarlyWaitsInTheCommonSlot) {
