@@ -104,6 +104,8 @@ class Fase2 : public PhaseScene<engine::Layer> {
   static const ToolParts& parts(Tool tool);
 
  private:
+  static void placeAt(engine::Node* node, engine::Vec2 ref);
+
   // Building.
   void function_create_background();
   void function_create_tools();
@@ -123,6 +125,8 @@ class Fase2 : public PhaseScene<engine::Layer> {
   void drag(Tool tool);
   void giveBack(Tool tool);
   bool reaches(VynImage* sprite, const fase2::TargetSquare& target) const;
+  // The dropped piece follows the dropper, hanging at its tip.
+  void hangPieceAtDropper();
   // Where a tool goes on its pick; the cream remover keeps to its line.
   engine::Vec2 pickPosition(Tool tool) const;
 

@@ -18,8 +18,6 @@ using namespace fase2;
 
 namespace {
 
-void placeAt(engine::Node* node, Vec2 ref) { node->setPosition(refPoint(ref.x, ref.y)); }
-
 engine::ActionInterval* moveTo(Vec2 ref, float duration) {
   const Vec2 to = refPoint(ref.x, ref.y);
   return VynMoveTo::applyMove(duration, to.x, to.y);

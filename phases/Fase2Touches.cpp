@@ -20,8 +20,6 @@ namespace {
 constexpr Fase2::Tool kTools[] = {Fase2::Tool::BloodRemover, Fase2::Tool::CreamFiller, Fase2::Tool::CreamRemover,
                                   Fase2::Tool::Dropper, Fase2::Tool::Melter};
 
-void placeAt(engine::Node* node, Vec2 ref) { node->setPosition(refPoint(ref.x, ref.y)); }
-
 }  // namespace
 
 const Fase2::ToolParts& Fase2::parts(Tool tool) {
@@ -56,7 +54,8 @@ void Fase2::touchesBegan(const engine::TouchSet& touches) {
 }
 
 void Fase2::touchesMoved(const engine::TouchSet& touches) {
-  const engine::Touch* touch = anyToolHeld() ? holdingTouch(touches) : (touches.empty() ? nullptr : touches.front());
+  if (touches.empty()) return;
+  const engine::Touch* touch = anyToolHeld() ? holdingTouch(touches) : touches.front();
   if (!touch) return;
   storeTouchPoint(touch);
   for (Tool tool : kTools) {
@@ -117,7 +116,7 @@ void Fase2::pick(Tool tool) {
   caption->setVisible(true);
   caption->runAction(VynFadeIn::applyFadeIn(kCaptionFade));
   held->setPosition(pickPosition(tool));
-  if (tool == Tool::Dropper) droppedpiece->setPosition(touchpoint - refPoint(kPieceBehindDropper.x, kPieceBehindDropper.y));
+  if (tool == Tool::Dropper) hangPieceAtDropper();
   // A button picked while it still slides in stops there, or it would slide back into the panel.
   (this->*row.button)->stopAllActions();
   placeAt(this->*row.button, row.takenAway);
@@ -138,8 +137,12 @@ void Fase2::drag(Tool tool) {
   if (tool == Tool::CreamRemover && !(touchpoint.x > layout::refX(kCreamRemoverMinX))) return;
   VynImage* held = this->*row.tool;
   held->setPosition(touchpoint);
-  if (tool == Tool::Dropper) droppedpiece->setPosition(touchpoint - refPoint(kPieceBehindDropper.x, kPieceBehindDropper.y));
+  if (tool == Tool::Dropper) hangPieceAtDropper();
   if (reaches(held, row.target)) (this->*row.apply)();
+}
+
+void Fase2::hangPieceAtDropper() {
+  droppedpiece->setPosition(touchpoint - refPoint(kPieceBehindDropper.x, kPieceBehindDropper.y));
 }
 
 bool Fase2::reaches(VynImage* sprite, const TargetSquare& target) const {
