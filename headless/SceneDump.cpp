@@ -26,6 +26,7 @@ void writeNode(JsonWriter& json, const engine::Node* node) {
   json.key("type").value(node->typeName());
   const std::string texture = textureOf(node);
   if (!texture.empty()) json.key("texture").value(texture);
+  if (auto* sprite = dynamic_cast<const engine::Sprite*>(node)) json.key("flipX").value(sprite->isFlipX());
   // A progress timer shows only part of its picture: how much, as the child sees it.
   if (auto* timer = dynamic_cast<const engine::ProgressTimer*>(node)) {
     json.key("percentage").value(static_cast<double>(timer->percentage()));
