@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "e2e/ChainRun.h"
+#include "e2e/ChainDump.h"
+#include "support/ScriptRun.h"
 
 // The headless runner plays the second treatment scene from the title screen to the last of its
 // five tools, following tests/e2e/scripts/fase2-chain.script; its dumps show each overlay's
@@ -25,14 +26,14 @@ const char* const kShots[] = {
 
 class Fase2ChainTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { run_ = new ChainRun("fase2-chain.script"); }
+  static void SetUpTestSuite() { run_ = new ScriptRun("fase2-chain.script"); }
   static void TearDownTestSuite() {
     delete run_;
     run_ = nullptr;
   }
-  void SetUp() override { ASSERT_EQ(run_->result().exitCode, 0) << run_->result().output; }
+  void SetUp() override { ASSERT_EQ(run_->result.exitCode, 0) << run_->result.output; }
 
-  static JsonValue dump(const std::string& name) { return run_->dump(name); }
+  static JsonValue dump(const std::string& name) { return chain_dump::dump(*run_, name); }
   static double percentage(const JsonValue& dump, const std::string& picture) {
     const JsonValue& overlay = only(dump, picture);
     EXPECT_EQ(overlay["type"].string, "ProgressTimer");
@@ -40,13 +41,13 @@ class Fase2ChainTest : public ::testing::Test {
     return overlay["percentage"].number;
   }
 
-  static ChainRun* run_;
+  static ScriptRun* run_;
 };
 
-ChainRun* Fase2ChainTest::run_ = nullptr;
+ScriptRun* Fase2ChainTest::run_ = nullptr;
 
 TEST_F(Fase2ChainTest, EveryStepLeavesAShotThatDiffersFromTheStepBefore) {
-  run_->expectEachShotDiffersFromTheOneBefore({std::begin(kShots), std::end(kShots)}, 0.3);
+  expectEachShotDiffersFromTheOneBefore(*run_, {std::begin(kShots), std::end(kShots)}, 0.3);
 }
 
 TEST_F(Fase2ChainTest, TheDumpsFollowTheOverlaysAsTheBloodIsSuckedAway) {

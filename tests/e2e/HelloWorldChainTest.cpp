@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "e2e/ChainRun.h"
+#include "e2e/ChainDump.h"
+#include "support/ScriptRun.h"
 
 // The headless runner plays the first treatment scene from the title screen to the last of its
 // eight tools, following tests/e2e/scripts/helloworld-chain.script; its dumps show every tool
@@ -23,22 +24,19 @@ const char* const kShots[] = {
 
 class HelloWorldChainTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { run_ = new ChainRun("helloworld-chain.script"); }
-  static void TearDownTestSuite() {
-    delete run_;
-    run_ = nullptr;
-  }
-  void SetUp() override { ASSERT_EQ(run_->result().exitCode, 0) << run_->result().output; }
+  static void SetUpTestSuite() { run_ = new ScriptRun("helloworld-chain.script"); }
+  static void TearDownTestSuite() { delete run_; }
+  void SetUp() override { ASSERT_EQ(run_->result.exitCode, 0) << run_->result.output; }
 
-  static JsonValue dump(const std::string& name) { return run_->dump(name); }
+  static JsonValue dump(const std::string& name) { return chain_dump::dump(*run_, name); }
 
-  static ChainRun* run_;
+  static ScriptRun* run_;
 };
 
-ChainRun* HelloWorldChainTest::run_ = nullptr;
+ScriptRun* HelloWorldChainTest::run_ = nullptr;
 
 TEST_F(HelloWorldChainTest, EveryStepLeavesAShotThatDiffersFromTheStepBefore) {
-  run_->expectEachShotDiffersFromTheOneBefore({std::begin(kShots), std::end(kShots)}, 0.5);
+  expectEachShotDiffersFromTheOneBefore(*run_, {std::begin(kShots), std::end(kShots)}, 0.5);
 }
 
 TEST_F(HelloWorldChainTest, TheDryerGivenBackEarlyWaitsInTheCommonSlot) {
