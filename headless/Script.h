@@ -12,6 +12,10 @@
 //   drag X1 Y1 X2 Y2 SECONDS      down, a move every frame along the line, up
 //   back | background | foreground
 //   shot FILE.png | dump FILE.json
+// The longest `wait` or `drag`: an hour of game time (216,000 frames). A longer one is a mistake
+// in the script, and one past what a frame counter holds would be skipped or never end.
+constexpr double kMaxScriptDuration = 3600;
+
 struct ScriptCommand {
   enum class Kind { Units, Wait, Down, Move, Up, Tap, Drag, Back, Background, Foreground, Shot, Dump };
   Kind kind;
