@@ -1,11 +1,20 @@
 #include "desktop/CommandLine.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 #include "app/PromoService.h"
 
 namespace {
+
+bool parseWhole(const std::string& text, unsigned long long largest, unsigned long long& value) {
+  if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtoull(text.c_str(), &end, 10);
+  return errno == 0 && *end == '\0' && value <= largest;
+}
 
 bool parseSize(const std::string& text, int& width, int& height) {
   const auto x = text.find('x');
@@ -25,7 +34,8 @@ bool parseSize(const std::string& text, int& width, int& height) {
 const char* commandLineUsage() {
   return "usage: pelliwig [--headless] [--script FILE] [--assets DIR] [--data-dir DIR]\n"
          "                [--size WIDTHxHEIGHT] [--record FILE] [--seed N]\n"
-         "                [--promo-host HOST[:PORT]] [--renderer cpu|gles]\n";
+         "                [--promo-host HOST[:PORT]] [--renderer cpu|gles]\n"
+         "       pelliwig --monkey SEED [--events N] [--monkey-script FILE] [--assets DIR] [--data-dir DIR]\n";
 }
 
 CommandLine parseCommandLine(int argc, char** argv) {
@@ -68,6 +78,21 @@ CommandLine parseCommandLine(int argc, char** argv) {
         return line;
       }
       line.seeded = true;
+    } else if (arg == "--monkey" || arg == "--events") {
+      unsigned long long number = 0;
+      if (!next(value)) return line;
+      if (!parseWhole(value, arg == "--monkey" ? 0xffffffffULL : 1000000000000ULL, number)) {
+        line.error = arg + " wants a whole number";
+        return line;
+      }
+      if (arg == "--monkey") {
+        line.monkey = true;
+        line.monkeySeed = static_cast<unsigned>(number);
+      } else {
+        line.monkeyEvents = static_cast<long>(number);
+      }
+    } else if (arg == "--monkey-script") {
+      if (!next(line.monkeyScript)) return line;
     } else if (arg == "--renderer") {
       if (!next(value)) return line;
       if (value != "cpu" && value != "gles") {

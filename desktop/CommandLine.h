@@ -15,6 +15,10 @@ struct CommandLine {
   unsigned seed = 0;
   bool promoHostSet = false;
   std::string promoHost;    // HOST[:PORT] of the cross-promotion service; empty: none
+  bool monkey = false;      // play the game with random input (headless)
+  unsigned monkeySeed = 0;
+  long monkeyEvents = 1000;
+  std::string monkeyScript; // where the monkey's events go; empty: monkey-SEED.script
   enum class Renderer { Cpu, Gles };
   Renderer renderer = Renderer::Cpu;  // the CPU renderer is the faster one on a desktop
   bool help = false;

@@ -21,6 +21,7 @@
 #include "engine/render/gles/HeadlessGlContext.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/RecordingJavaSide.h"
+#include "headless/Monkey.h"
 #include "headless/ScriptPlayer.h"
 
 namespace {
@@ -115,6 +116,17 @@ int main(int argc, char** argv) {
   // There is no Java activity on the desktop: a stand-in records what the game asks of it.
   engine::RecordingJavaSide javaSide;
   engine::JavaBridge::setSide(&javaSide);
+  if (line.monkey) {
+    MonkeyOptions options;
+    options.seed = line.monkeySeed;
+    options.events = line.monkeyEvents;
+    options.keepScript = !line.monkeyScript.empty();
+    options.scriptPath =
+        line.monkeyScript.empty() ? "monkey-" + std::to_string(line.monkeySeed) + ".script" : line.monkeyScript;
+    const int status = runMonkey(options);
+    engine::JavaBridge::setSide(nullptr);
+    return status;
+  }
   if (line.headless) {
     const int status = runHeadless(line);
     engine::JavaBridge::setSide(nullptr);

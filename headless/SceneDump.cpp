@@ -7,6 +7,7 @@
 #include "engine/platform/OpenUrl.h"
 #include "engine/platform/RecordingJavaSide.h"
 #include "engine/scene/MenuItem.h"
+#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "headless/JsonWriter.h"
@@ -16,6 +17,7 @@ namespace {
 std::string textureOf(const engine::Node* node) {
   if (auto* sprite = dynamic_cast<const engine::Sprite*>(node)) return sprite->textureName();
   if (auto* item = dynamic_cast<const engine::MenuItemSprite*>(node)) return textureOf(item->normalImage());
+  if (auto* timer = dynamic_cast<const engine::ProgressTimer*>(node)) return textureOf(timer->sprite());
   return std::string();
 }
 
@@ -25,6 +27,10 @@ void writeNode(JsonWriter& json, const engine::Node* node) {
   const std::string texture = textureOf(node);
   if (!texture.empty()) json.key("texture").value(texture);
   if (auto* sprite = dynamic_cast<const engine::Sprite*>(node)) json.key("flipX").value(sprite->isFlipX());
+  // A progress timer shows only part of its picture: how much, as the child sees it.
+  if (auto* timer = dynamic_cast<const engine::ProgressTimer*>(node)) {
+    json.key("percentage").value(static_cast<double>(timer->percentage()));
+  }
   json.key("x").value(static_cast<double>(node->position().x));
   json.key("y").value(static_cast<double>(node->position().y));
   json.key("scaleX").value(static_cast<double>(node->scaleX()));

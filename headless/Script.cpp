@@ -10,6 +10,9 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
+constexpr double kSmallestSurface = 16;
+constexpr double kLargestSurface = 8192;
+
 struct Syntax {
   Kind kind;
   size_t minNumbers;
@@ -22,9 +25,11 @@ const std::map<std::string, Syntax>& syntaxTable() {
   static const std::map<std::string, Syntax> table = {
       {"units", {Kind::Units, 0, 0, true, 0}},      {"wait", {Kind::Wait, 1, 1, false, 0}},
       {"down", {Kind::Down, 2, 3, false, 1}},       {"move", {Kind::Move, 2, 3, false, 1}},
-      {"up", {Kind::Up, 2, 3, false, 1}},           {"tap", {Kind::Tap, 2, 2, false, 1}},
+      {"up", {Kind::Up, 2, 3, false, 1}},           {"cancel", {Kind::Cancel, 2, 3, false, 1}},
+      {"tap", {Kind::Tap, 2, 2, false, 1}},
       {"drag", {Kind::Drag, 5, 5, false, 2}},       {"back", {Kind::Back, 0, 0, false, 0}},
       {"background", {Kind::Background, 0, 0, false, 0}}, {"foreground", {Kind::Foreground, 0, 0, false, 0}},
+      {"surface", {Kind::Surface, 2, 2, false, 0}},
       {"shot", {Kind::Shot, 0, 0, true, 0}},        {"dump", {Kind::Dump, 0, 0, true, 0}},
   };
   return table;
@@ -99,7 +104,9 @@ ScriptParseResult parseScript(const std::string& text, float windowWidth, float 
       }
       command.numbers.push_back(value);
     }
-    const bool hasId = (syntax.kind == Kind::Down || syntax.kind == Kind::Move || syntax.kind == Kind::Up) &&
+    const bool takesId = syntax.kind == Kind::Down || syntax.kind == Kind::Move || syntax.kind == Kind::Up ||
+                         syntax.kind == Kind::Cancel;
+    const bool hasId = takesId &&
                        command.numbers.size() == 3;
     if (hasId) {
       const double id = command.numbers.back();
@@ -109,6 +116,14 @@ ScriptParseResult parseScript(const std::string& text, float windowWidth, float 
       }
       command.touchId = static_cast<int>(id);
       command.numbers.pop_back();
+    }
+    if (syntax.kind == Kind::Surface) {
+      for (const double side : command.numbers) {
+        if (side != std::floor(side) || side < kSmallestSurface || side > kLargestSurface) {
+          result.error = lineError(lineNumber, "a surface side is a whole number of pixels from 16 to 8192");
+          return result;
+        }
+      }
     }
     if ((syntax.kind == Kind::Wait || syntax.kind == Kind::Drag) && command.numbers.back() < 0) {
       result.error = lineError(lineNumber, "a duration cannot be negative");

@@ -7,17 +7,18 @@
 //
 //   units points | units ref      coordinates that follow: window points (default) or reference units
 //   wait SECONDS                  advance the clock frame by frame
-//   down X Y [ID] | move X Y [ID] | up X Y [ID]
+//   down X Y [ID] | move X Y [ID] | up X Y [ID] | cancel X Y [ID]   (cancel: the platform took the touch away)
 //   tap X Y                       down, one frame, up
 //   drag X1 Y1 X2 Y2 SECONDS      down, a move every frame along the line, up
 //   back | background | foreground
+//   surface WIDTH HEIGHT          the drawing surface was re-created at this size in pixels
 //   shot FILE.png | dump FILE.json
 // The longest `wait` or `drag`: an hour of game time (216,000 frames). A longer one is a mistake
 // in the script, and one past what a frame counter holds would be skipped or never end.
 constexpr double kMaxScriptDuration = 3600;
 
 struct ScriptCommand {
-  enum class Kind { Units, Wait, Down, Move, Up, Tap, Drag, Back, Background, Foreground, Shot, Dump };
+  enum class Kind { Units, Wait, Down, Move, Up, Cancel, Tap, Drag, Back, Background, Foreground, Surface, Shot, Dump };
   Kind kind;
   int line = 0;
   std::vector<double> numbers;  // coordinates already in window points

@@ -18,44 +18,40 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-class Runner {
- public:
-  Runner(const ScriptOptions& options, FrameSink& sink) : options_(options), sink_(sink) {}
-  int run();
+}  // namespace
 
- private:
-  void frame();
-  void frames(double seconds);
-  void touch(engine::TouchPhase phase, int id, double x, double y);
-  void drag(const ScriptCommand& command);
-  bool execute(const ScriptCommand& command);
-  bool writeShot(const std::string& path);
-  bool writeDump(const std::string& path);
+ScriptRunner::ScriptRunner(int frameWidth, int frameHeight, FrameSink& sink)
+    : frameWidth_(frameWidth), frameHeight_(frameHeight), sink_(sink) {}
 
-  ScriptOptions options_;
-  FrameSink& sink_;
-  engine::VirtualClock clock_;
-};
+void ScriptRunner::start() {
+  engine::setClock(&clock_);
+  applicationSurfaceCreated(frameWidth_, frameHeight_);
+}
 
-void Runner::frame() {
+void ScriptRunner::finish() {
+  engine::Director::shared().reset();
+  engine::setClock(nullptr);
+}
+
+void ScriptRunner::frame() {
   clock_.advance(kFrameSeconds);
   engine::Director::shared().tick(static_cast<float>(kFrameSeconds));
   sink_.frameDone();
 }
 
-void Runner::frames(double seconds) {
+void ScriptRunner::frames(double seconds) {
   const long count = std::lround(seconds / kFrameSeconds);
   for (long i = 0; i < count; ++i) frame();
 }
 
 // Script coordinates are window points; the platform speaks view pixels.
-void Runner::touch(engine::TouchPhase phase, int id, double x, double y) {
+void ScriptRunner::touch(engine::TouchPhase phase, int id, double x, double y) {
   engine::Director& director = engine::Director::shared();
   const engine::Vec2 pixels = director.view().pointsToPixels().apply(engine::Vec2(static_cast<float>(x), static_cast<float>(y)));
   director.handleTouch(phase, id, pixels);
 }
 
-void Runner::drag(const ScriptCommand& command) {
+void ScriptRunner::drag(const ScriptCommand& command) {
   const double x1 = command.numbers[0], y1 = command.numbers[1];
   const double x2 = command.numbers[2], y2 = command.numbers[3];
   const long steps = std::max(1L, std::lround(command.numbers[4] / kFrameSeconds));
@@ -68,7 +64,7 @@ void Runner::drag(const ScriptCommand& command) {
   touch(engine::TouchPhase::Ended, 0, x2, y2);
 }
 
-bool Runner::writeShot(const std::string& path) {
+bool ScriptRunner::writeShot(const std::string& path) {
   engine::Image picture;
   std::vector<uint8_t> png;
   if (!sink_.capture(picture) || !engine::encodePngWithoutAlpha(picture, png)) {
@@ -78,12 +74,12 @@ bool Runner::writeShot(const std::string& path) {
   return engine::FileUtils::shared().writeFile(path, png);
 }
 
-bool Runner::writeDump(const std::string& path) {
+bool ScriptRunner::writeDump(const std::string& path) {
   const std::string json = dumpSceneAndState(clock_.now());
   return engine::FileUtils::shared().writeFile(path, std::vector<uint8_t>(json.begin(), json.end()));
 }
 
-bool Runner::execute(const ScriptCommand& command) {
+bool ScriptRunner::execute(const ScriptCommand& command) {
   using Kind = ScriptCommand::Kind;
   const auto& n = command.numbers;
   switch (command.kind) {
@@ -92,6 +88,7 @@ bool Runner::execute(const ScriptCommand& command) {
     case Kind::Down: touch(engine::TouchPhase::Began, command.touchId, n[0], n[1]); return true;
     case Kind::Move: touch(engine::TouchPhase::Moved, command.touchId, n[0], n[1]); return true;
     case Kind::Up: touch(engine::TouchPhase::Ended, command.touchId, n[0], n[1]); return true;
+    case Kind::Cancel: touch(engine::TouchPhase::Cancelled, command.touchId, n[0], n[1]); return true;
     case Kind::Tap:
       touch(engine::TouchPhase::Began, 0, n[0], n[1]);
       frame();
@@ -101,45 +98,14 @@ bool Runner::execute(const ScriptCommand& command) {
     case Kind::Back: applicationBackKey(); return true;
     case Kind::Background: applicationPause(); return true;
     case Kind::Foreground: applicationResume(); return true;
+    case Kind::Surface:
+      applicationSurfaceCreated(static_cast<int>(n[0]), static_cast<int>(n[1]));
+      return true;
     case Kind::Shot: return writeShot(command.file);
     case Kind::Dump: return writeDump(command.file);
   }
   return true;
 }
-
-int Runner::run() {
-  std::ifstream in(options_.scriptPath);
-  if (!in) {
-    std::fprintf(stderr, "pelliwig: cannot read the script \"%s\"\n", options_.scriptPath.c_str());
-    return 2;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-
-  engine::setClock(&clock_);
-  applicationSurfaceCreated(options_.frameWidth, options_.frameHeight);
-  const engine::Size window = engine::Director::shared().winSize();
-  const ScriptParseResult script = parseScript(text.str(), window.width, window.height);
-  if (!script.ok()) {
-    std::fprintf(stderr, "%s:%s\n", options_.scriptPath.c_str(), script.error.c_str());
-    engine::Director::shared().reset();
-    engine::setClock(nullptr);
-    return 2;
-  }
-  int status = 0;
-  for (const ScriptCommand& command : script.commands) {
-    if (!execute(command)) {
-      std::fprintf(stderr, "%s:line %d: cannot write \"%s\"\n", options_.scriptPath.c_str(), command.line,
-                   command.file.c_str());
-      status = 1;
-    }
-  }
-  engine::Director::shared().reset();
-  engine::setClock(nullptr);
-  return status;
-}
-
-}  // namespace
 
 // In the background the game does not move, so drawing the frame now shows what the last frame
 // showed, and a shot taken before any frame was drawn still gets its picture.
@@ -153,4 +119,32 @@ bool OffscreenFrameSink::capture(engine::Image& out) {
   return true;
 }
 
-int playScript(const ScriptOptions& options, FrameSink& sink) { return Runner(options, sink).run(); }
+int playScript(const ScriptOptions& options, FrameSink& sink) {
+  std::ifstream in(options.scriptPath);
+  if (!in) {
+    std::fprintf(stderr, "pelliwig: cannot read the script \"%s\"\n", options.scriptPath.c_str());
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+
+  ScriptRunner runner(options.frameWidth, options.frameHeight, sink);
+  runner.start();
+  const engine::Size window = engine::Director::shared().winSize();
+  const ScriptParseResult script = parseScript(text.str(), window.width, window.height);
+  if (!script.ok()) {
+    std::fprintf(stderr, "%s:%s\n", options.scriptPath.c_str(), script.error.c_str());
+    runner.finish();
+    return 2;
+  }
+  int status = 0;
+  for (const ScriptCommand& command : script.commands) {
+    if (!runner.execute(command)) {
+      std::fprintf(stderr, "%s:line %d: cannot write \"%s\"\n", options.scriptPath.c_str(), command.line,
+                   command.file.c_str());
+      status = 1;
+    }
+  }
+  runner.finish();
+  return status;
+}

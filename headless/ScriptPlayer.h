@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "engine/input/TouchDispatcher.h"
+
+#include "engine/base/Clock.h"
 #include "engine/render/Image.h"
+#include "headless/Script.h"
 
 // Where a script's frames go. The headless front-end draws only for shots; the desktop window
 // shows every frame and takes its shots from what the window shows.
@@ -25,6 +29,33 @@ struct ScriptOptions {
   std::string scriptPath;
   int frameWidth = 320;  // pixels of the drawing surface
   int frameHeight = 480;
+};
+
+// Runs the game on a virtual clock at 60 frames per second of game time and carries out script
+// commands against it, as the platform would deliver them.
+class ScriptRunner {
+ public:
+  ScriptRunner(int frameWidth, int frameHeight, FrameSink& sink);
+  // Installs the virtual clock and launches the game on a surface of the frame size.
+  void start();
+  // Ends the game and removes the clock.
+  void finish();
+  // False when a shot or dump cannot be written.
+  bool execute(const ScriptCommand& command);
+  double now() const { return clock_.now(); }
+
+ private:
+  void frame();
+  void frames(double seconds);
+  void touch(engine::TouchPhase phase, int id, double x, double y);
+  void drag(const ScriptCommand& command);
+  bool writeShot(const std::string& path);
+  bool writeDump(const std::string& path);
+
+  int frameWidth_;
+  int frameHeight_;
+  FrameSink& sink_;
+  engine::VirtualClock clock_;
 };
 
 // Plays a script against the game on a virtual clock at 60 frames per second of game time.

@@ -22,6 +22,9 @@ using layout::refScaleY;
 
 namespace {
 
+// Where the play button comes to rest after falling in, in reference units.
+constexpr engine::Vec2 kPlayRest{500, 460};
+
 VynImage* addPicture(engine::Node* parent, const char* file, engine::Vec2 position, int z) {
   VynImage* image = VynImage::imageAdd(parent, file, position.x, position.y);
   image->applyScale(refScale(1));
@@ -86,7 +89,7 @@ void HomeScreen::functioncreatebackground() {
 void HomeScreen::functiontitlebounce() {
   const engine::Vec2 titleRest = refPoint(70, 770);
   title->applyAction(VynEaseBounceOut::applyEaseBounceOut(VynMoveTo::applyMove(1.0f, titleRest.x, titleRest.y)));
-  const engine::Vec2 playRest = refPoint(500, 460);
+  const engine::Vec2 playRest = refPoint(kPlayRest.x, kPlayRest.y);
   playbtn->applyAction(VynEaseBounceOut::applyEaseBounceOut(VynMoveTo::applyMove(2.0f, playRest.x, playRest.y)));
   functionplaybtneffect();
 }

@@ -11,6 +11,7 @@ PACKAGES=(
   libpixman-1-dev libcairo2-dev
   xvfb xauth default-jdk-headless
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
+  clang libclang-rt-dev
 )
 
 missing=()

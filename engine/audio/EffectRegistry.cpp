@@ -5,6 +5,7 @@ namespace engine {
 unsigned EffectRegistry::start(const std::string& file, bool loop, double seconds) {
   const unsigned id = nextId_;
   nextId_ = nextId_ + 1 == 0 ? 1 : nextId_ + 1;
+  if (started_.size() >= kMaxStartedRecords) started_.erase(started_.begin());
   started_.push_back({id, file, loop});
   if (seconds > 0) {
     active_[id] = Active{seconds, loop, false};

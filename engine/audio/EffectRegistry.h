@@ -31,6 +31,9 @@ class EffectRegistry {
   bool isPaused(unsigned id) const;
   // Whether the effect still plays and was started looping.
   bool isLooping(unsigned id) const;
+  // The effects started, oldest first: every one since launch (or clear()) up to the last
+  // kMaxStartedRecords, so that a game played for days keeps a record of bounded size.
+  static constexpr std::size_t kMaxStartedRecords = 1000;
   const std::vector<Record>& started() const { return started_; }
   // Effects not yet stopped (paused ones included), in start order.
   std::vector<unsigned> playing() const;

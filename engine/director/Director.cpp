@@ -1,6 +1,7 @@
 #include "engine/director/Director.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -11,6 +12,16 @@
 
 namespace engine {
 namespace {
+
+const char* phaseName(TouchPhase phase) {
+  switch (phase) {
+    case TouchPhase::Began: return "began";
+    case TouchPhase::Moved: return "moved";
+    case TouchPhase::Ended: return "ended";
+    case TouchPhase::Cancelled: return "cancelled";
+  }
+  return "?";
+}
 
 bool& directorAlive() {
   static bool alive = false;
@@ -59,9 +70,19 @@ void Director::replaceScene(Scene* scene) {
     runWithScene(scene);
     return;
   }
+  if (next_.get() != scene) discardPendingScene();
   stack_.back() = scene;
   next_ = scene;
   cleanupOutgoing_ = true;
+}
+
+// A scene replaced before it was shown (two changes asked for between frames) never leaves the
+// stage the usual way; its timers and actions would keep it alive for good, so they go now. A
+// scene already on stage (the incoming scene of a transition that just ended) leaves with the
+// transition that holds it.
+void Director::discardPendingScene() {
+  if (!next_ || next_.get() == running_.get() || next_->isRunning()) return;
+  next_->cleanup();
 }
 
 void Director::pushScene(Scene* scene) {
@@ -184,6 +205,15 @@ void Director::drawScene(Renderer& renderer) {
 
 void Director::handleTouch(TouchPhase phase, int id, Vec2 viewPixels) {
   auto found = std::find_if(touches_.begin(), touches_.end(), [id](const RefPtr<Touch>& t) { return t->id() == id; });
+  if (!std::isfinite(viewPixels.x) || !std::isfinite(viewPixels.y)) {
+    // A platform glitch (NaN or infinity) must not reach the scenes. A finger that lifts still
+    // ends where it last was, so nothing stays held; a begin or a move is dropped.
+    const bool ends = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+    log("touch %d %s at (%f, %f) is not a point on the screen; %s", id, phaseName(phase), viewPixels.x,
+        viewPixels.y, ends && found != touches_.end() ? "it ends where it last was" : "dropped");
+    if (!ends || found == touches_.end()) return;
+    viewPixels = (*found)->locationInView();
+  }
   if (phase == TouchPhase::Began) {
     if (found != touches_.end()) {
       // A begin for a finger we think is down: end the stale touch first.

@@ -98,6 +98,7 @@ class Director {
  private:
   Director();
   void switchToNextScene();
+  void discardPendingScene();
 
   Scheduler scheduler_;
   TouchDispatcher touchDispatcher_;

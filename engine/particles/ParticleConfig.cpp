@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/particles/PlistValue.h"
 
@@ -13,13 +16,23 @@ constexpr int kParticleLimit = 10000;
 
 class Keys {
  public:
-  explicit Keys(const PlistValue& dict) : dict_(dict) {}
+  Keys(const PlistValue& dict, std::vector<std::string>* unusable) : dict_(dict), unusable_(unusable) {}
 
   float number(const char* key, float fallback) const {
     const PlistValue* value = dict_.find(key);
     if (!value) return fallback;
-    const double n = value->number(fallback);
-    return std::isfinite(n) ? static_cast<float>(n) : fallback;
+    const double n = value->number(std::numeric_limits<double>::quiet_NaN());
+    // Beyond a float's range the value is as unusable as a word or a NaN.
+    if (std::isfinite(n) && std::fabs(n) <= std::numeric_limits<float>::max()) return static_cast<float>(n);
+    if (unusable_ != nullptr) unusable_->push_back(key);
+    return fallback;
+  }
+  // A whole number (a type or a GL enum); one that no int can hold keeps the fallback.
+  int whole(const char* key, int fallback) const {
+    const float n = number(key, static_cast<float>(fallback));
+    const bool fits = n >= static_cast<float>(std::numeric_limits<int>::min()) &&
+                      n < -static_cast<float>(std::numeric_limits<int>::min());
+    return fits ? static_cast<int>(n) : fallback;
   }
   // The first of two spellings that the file has.
   float number(const char* key, const char* otherKey, float fallback) const {
@@ -40,11 +53,12 @@ class Keys {
 
  private:
   const PlistValue& dict_;
+  std::vector<std::string>* unusable_;
 };
 
 BlendFactor factor(const Keys& keys, const char* key, BlendFactor fallback) {
   if (!keys.has(key)) return fallback;
-  return blendFactorFromGL(static_cast<int>(keys.number(key, -1)), fallback);
+  return blendFactorFromGL(keys.whole(key, -1), fallback);
 }
 
 void readGravity(const Keys& keys, ParticleConfig::Gravity& g) {
@@ -104,11 +118,11 @@ void readEmission(const Keys& keys, ParticleConfig& c) {
 
 }  // namespace
 
-ParticleConfig ParticleConfig::fromPlist(const PlistValue& dict) {
+ParticleConfig ParticleConfig::fromPlist(const PlistValue& dict, std::vector<std::string>* unusableKeys) {
   ParticleConfig c;
-  const Keys keys(dict);
+  const Keys keys(dict, unusableKeys);
   c.mode = keys.number("emitterType", 0) == 1 ? EmitterMode::Radial : EmitterMode::Gravity;
-  switch (static_cast<int>(keys.number("positionType", 0))) {
+  switch (keys.whole("positionType", 0)) {
     case 1: c.positionType = ParticlePositionType::Relative; break;
     case 2: c.positionType = ParticlePositionType::Grouped; break;
     default: c.positionType = ParticlePositionType::Free; break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 
@@ -63,8 +64,9 @@ struct ParticleConfig {
 
   // Reads the common particle keys of a plist dictionary. Absent or unusable values keep the
   // defaults above; without "emissionRate" the rate is maxParticles / life. Counts and rates are
-  // kept within sane bounds so a bad file cannot make the system run away.
-  static ParticleConfig fromPlist(const PlistValue& dict);
+  // kept within sane bounds so a bad file cannot make the system run away. The keys whose
+  // values were there but unusable (not a number, or out of range) are added to `unusableKeys`.
+  static ParticleConfig fromPlist(const PlistValue& dict, std::vector<std::string>* unusableKeys = nullptr);
 };
 
 }  // namespace engine

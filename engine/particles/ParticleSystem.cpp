@@ -41,7 +41,14 @@ std::optional<ParticleConfig> readConfig(const std::string& plistFile, std::stri
     error = "the property list holds no dictionary";
     return std::nullopt;
   }
-  return ParticleConfig::fromPlist(*root);
+  std::vector<std::string> unusable;
+  ParticleConfig config = ParticleConfig::fromPlist(*root, &unusable);
+  if (!unusable.empty()) {
+    std::string keys;
+    for (const std::string& key : unusable) keys += (keys.empty() ? "" : ", ") + key;
+    log("particle file \"%s\": unusable values for %s; their defaults are used", plistFile.c_str(), keys.c_str());
+  }
+  return config;
 }
 
 Color4B premultiplied(Color4F c, Color3B tint, unsigned char opacity) {

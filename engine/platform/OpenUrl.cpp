@@ -25,6 +25,7 @@ std::vector<std::string>& record() {
 }  // namespace
 
 void openURL(const std::string& url) {
+  if (record().size() >= kMaxOpenedUrlRecords) record().erase(record().begin());
   record().push_back(url);
   if (!javaVM()) {
     log("open URL: %s", url.c_str());

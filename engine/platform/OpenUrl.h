@@ -14,7 +14,9 @@ void openURL(const std::string& url);
 void setOpenUrlClass(const std::string& classPath);
 const std::string& openUrlClass();
 
-// Every text handed to openURL() since launch (or the last clear), in order.
+// Every text handed to openURL() since launch (or the last clear), in order, up to the last
+// kMaxOpenedUrlRecords, so that the record stays small however long the game runs.
+constexpr std::size_t kMaxOpenedUrlRecords = 100;
 const std::vector<std::string>& openedUrls();
 void clearOpenedUrls();
 

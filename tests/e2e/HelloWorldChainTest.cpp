@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "engine/render/Image.h"
-#include "support/JsonReader.h"
-#include "support/PictureFiles.h"
-#include "support/ProcessRunner.h"
+#include "e2e/ChainDump.h"
 #include "support/ScriptRun.h"
 
 // The headless runner plays the first treatment scene from the title screen to the last of its
@@ -15,8 +12,7 @@
 // finished and its shots show each step.
 namespace {
 
-constexpr double kX = 320.0 / 768;
-constexpr double kY = 480.0 / 1024;
+using namespace chain_dump;
 
 const char* const kShots[] = {
     "hw-00-start.png",          "hw-01a-lamp-on-its-spot.png", "hw-01b-lamp-switched-on.png",
@@ -32,43 +28,7 @@ class HelloWorldChainTest : public ::testing::Test {
   static void TearDownTestSuite() { delete run_; }
   void SetUp() override { ASSERT_EQ(run_->result.exitCode, 0) << run_->result.output; }
 
-  static JsonValue dump(const std::string& name) { return parseJson(readTextFile(run_->file(name))); }
-  static const JsonValue& layer(const JsonValue& dump) { return dump["nodes"]["children"][0]; }
-
-  // Every child of the scene layer whose picture is `texture`.
-  static std::vector<const JsonValue*> withTexture(const JsonValue& dump, const std::string& texture) {
-    std::vector<const JsonValue*> found;
-    for (const JsonValue& child : layer(dump)["children"].array) {
-      if (child.has("texture") && child["texture"].string == texture) found.push_back(&child);
-    }
-    return found;
-  }
-  static const JsonValue& only(const JsonValue& dump, const std::string& texture) {
-    const std::vector<const JsonValue*> found = withTexture(dump, texture);
-    EXPECT_EQ(found.size(), 1u) << texture;
-    static const JsonValue none;
-    return found.empty() ? none : *found.front();
-  }
-  static void expectAt(const JsonValue& node, double refX, double refY) {
-    EXPECT_NEAR(node["x"].number, refX * kX, 0.05) << node["texture"].string;
-    EXPECT_NEAR(node["y"].number, refY * kY, 0.05) << node["texture"].string;
-  }
-  static std::vector<std::string> started(const JsonValue& dump) {
-    std::vector<std::string> files;
-    for (const JsonValue& effect : dump["state"]["effects"]["started"].array) files.push_back(effect["file"].string);
-    return files;
-  }
-  // Whether the last effect of `file` started is still playing.
-  static bool playing(const JsonValue& dump, const std::string& file) {
-    double id = -1;
-    for (const JsonValue& effect : dump["state"]["effects"]["started"].array) {
-      if (effect["file"].string == file) id = effect["id"].number;
-    }
-    for (const JsonValue& playingId : dump["state"]["effects"]["playing"].array) {
-      if (playingId.number == id) return true;
-    }
-    return false;
-  }
+  static JsonValue dump(const std::string& name) { return chain_dump::dump(*run_, name); }
 
   static ScriptRun* run_;
 };
@@ -76,17 +36,7 @@ class HelloWorldChainTest : public ::testing::Test {
 ScriptRun* HelloWorldChainTest::run_ = nullptr;
 
 TEST_F(HelloWorldChainTest, EveryStepLeavesAShotThatDiffersFromTheStepBefore) {
-  engine::Image previous;
-  for (const char* name : kShots) {
-    SCOPED_TRACE(name);
-    const engine::Image shot = decodePng(run_->file(name));
-    EXPECT_EQ(shot.width, 320);
-    EXPECT_EQ(shot.height, 480);
-    if (previous.width) {
-      EXPECT_GT(meanDifference(previous, shot), 0.5);
-    }
-    previous = shot;
-  }
+  expectEachShotDiffersFromTheOneBefore(*run_, {std::begin(kShots), std::end(kShots)}, 0.5);
 }
 
 TEST_F(HelloWorldChainTest, TheDryerGivenBackEarlyWaitsInTheCommonSlot) {

@@ -13,17 +13,21 @@ TEST(ScriptTest, ParsesEveryCommand) {
       "down 10 20\nmove 11 21 2 # trailing comment\nup 12 22 2\n"
       "tap 5 6\ndrag 1 2 3 4 0.5\n"
       "back\nbackground\nforeground\n\n"
-      "shot a.png\ndump b.json\n",
+      "shot a.png\ndump b.json\n"
+      "cancel 7 8 1\nsurface 640 960\n",
       320, 480);
   ASSERT_TRUE(result.ok()) << result.error;
   const std::vector<Kind> kinds = {Kind::Wait, Kind::Down, Kind::Move, Kind::Up, Kind::Tap, Kind::Drag, Kind::Back,
-                                   Kind::Background, Kind::Foreground, Kind::Shot, Kind::Dump};
+                                   Kind::Background, Kind::Foreground, Kind::Shot, Kind::Dump, Kind::Cancel,
+                                   Kind::Surface};
   ASSERT_EQ(result.commands.size(), kinds.size());
   for (size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(result.commands[i].kind, kinds[i]) << i;
   EXPECT_EQ(result.commands[2].touchId, 2);
   EXPECT_EQ(result.commands[2].numbers, (std::vector<double>{11, 21}));
   EXPECT_EQ(result.commands[2].line, 4);
   EXPECT_EQ(result.commands[9].file, "a.png");
+  EXPECT_EQ(result.commands[11].touchId, 1);
+  EXPECT_EQ(result.commands[12].numbers, (std::vector<double>{640, 960}));
 }
 
 TEST(ScriptTest, ReferenceUnitsConvertCoordinatesButNotDurations) {
@@ -50,6 +54,8 @@ TEST(ScriptTest, ErrorsNameTheLine) {
       {"drag 1 2 3 4 3600.5\n", "line 1: a duration can be at most 3600 seconds"},
       {"\n\ndown 1 2 1.5\n", "line 3: a touch id is a whole number from 0 to 1000"},
       {"units inches\n", "line 1: units must be \"points\" or \"ref\""},
+      {"surface 10 480\n", "line 1: a surface side is a whole number of pixels from 16 to 8192"},
+      {"surface 320.5 480\n", "line 1: a surface side is a whole number of pixels from 16 to 8192"},
       {"shot\n", "line 1: shot takes one argument"},
   };
   for (const auto& c : cases) {

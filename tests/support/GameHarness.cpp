@@ -2,6 +2,7 @@
 
 #include "support/ProcessRunner.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/AppEntry.h"
@@ -77,4 +78,17 @@ std::vector<std::string> GameHarness::effectFiles() const {
   std::vector<std::string> files;
   for (const auto& effect : engine::AudioEngine::shared().startedEffects()) files.push_back(effect.file);
   return files;
+}
+
+std::vector<std::string> GameHarness::effectsSince(size_t mark) const {
+  std::vector<std::string> files = effectFiles();
+  return std::vector<std::string>(files.begin() + static_cast<long>(std::min(mark, files.size())), files.end());
+}
+
+bool GameHarness::effectPlaying(const std::string& file) const {
+  const engine::AudioEngine& audio = engine::AudioEngine::shared();
+  for (const auto& effect : audio.startedEffects()) {
+    if (effect.file == file && audio.isEffectPlaying(effect.id)) return true;
+  }
+  return false;
 }

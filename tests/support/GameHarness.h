@@ -35,6 +35,10 @@ class GameHarness : public ::testing::Test {
   }
   // Files of every effect started so far, in order.
   std::vector<std::string> effectFiles() const;
+  // Files of the effects started since `mark` (a count of effectFiles()).
+  std::vector<std::string> effectsSince(size_t mark) const;
+  // Whether an effect of `file` is playing.
+  bool effectPlaying(const std::string& file) const;
 
   engine::VirtualClock clock_;
   // The Java side the game talks to: records each method called as "class.method".

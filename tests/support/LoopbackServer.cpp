@@ -56,7 +56,12 @@ std::unique_ptr<LoopbackServer> LoopbackServer::silent() {
   return std::unique_ptr<LoopbackServer>(new LoopbackServer(false, {}));
 }
 
-LoopbackServer::LoopbackServer(bool answers, std::string reply) : answers_(answers), reply_(std::move(reply)) {
+std::unique_ptr<LoopbackServer> LoopbackServer::endless(std::string head, std::string chunk, int pauseMilliseconds) {
+  return std::unique_ptr<LoopbackServer>(new LoopbackServer(true, std::move(head), std::move(chunk), pauseMilliseconds));
+}
+
+LoopbackServer::LoopbackServer(bool answers, std::string reply, std::string endlessChunk, int endlessPause)
+    : answers_(answers), reply_(std::move(reply)), endlessChunk_(std::move(endlessChunk)), endlessPause_(endlessPause) {
   listener_ = listenOnLoopback(port_);
   if (::pipe(stopPipe_) != 0) throw std::runtime_error("pipe() failed");
   thread_ = std::thread([this] { serve(); });
@@ -106,6 +111,7 @@ void LoopbackServer::serve() {
       continue;
     }
     if (complete) writeReply(connection);
+    if (complete && !endlessChunk_.empty()) writeEndlessBody(connection);
     ::close(connection);
   }
 }
@@ -134,7 +140,26 @@ void LoopbackServer::writeReply(int connection) {
     if (wrote <= 0) return;  // the client gave up
     sent += static_cast<std::size_t>(wrote);
   }
-  ::shutdown(connection, SHUT_WR);
+  if (endlessChunk_.empty()) ::shutdown(connection, SHUT_WR);
+}
+
+void LoopbackServer::writeEndlessBody(int connection) {
+  pollfd watched[2] = {{connection, POLLOUT, 0}, {stopPipe_[0], POLLIN, 0}};
+  for (;;) {
+    const int ready = ::poll(watched, 2, endlessPause_);
+    if (ready < 0) continue;
+    if (watched[1].revents) return;
+    if (ready == 0 && endlessPause_ > 0) continue;
+    if (watched[0].revents & (POLLERR | POLLHUP)) return;
+    if (watched[0].revents & POLLOUT) {
+      if (::send(connection, endlessChunk_.data(), endlessChunk_.size(), MSG_NOSIGNAL) <= 0) return;
+      if (endlessPause_ > 0) {
+        // Wait out the pause (or the stop) before the next chunk.
+        pollfd stop = {stopPipe_[0], POLLIN, 0};
+        if (::poll(&stop, 1, endlessPause_) > 0) return;
+      }
+    }
+  }
 }
 
 std::string httpReply(int status, const std::string& body) {

@@ -8,11 +8,14 @@
 
 // A tiny HTTP-ish server on 127.0.0.1 for tests. It serves one connection at a time on its own
 // thread: it reads the request (head and Content-Length body), then either writes a fixed
-// reply byte for byte and closes, or keeps the connection open and never answers.
+// reply byte for byte and closes, or keeps the connection open and never answers, or writes a
+// reply head and then a body that never ends.
 class LoopbackServer {
  public:
   static std::unique_ptr<LoopbackServer> replying(std::string rawReply);
   static std::unique_ptr<LoopbackServer> silent();
+  // `head`, then `chunk` again and again, `pause` apart, until the client goes or the server stops.
+  static std::unique_ptr<LoopbackServer> endless(std::string head, std::string chunk, int pauseMilliseconds);
 
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
@@ -24,14 +27,17 @@ class LoopbackServer {
   std::vector<std::string> requests() const;
 
  private:
-  LoopbackServer(bool answers, std::string reply);
+  LoopbackServer(bool answers, std::string reply, std::string endlessChunk = {}, int endlessPause = 0);
   void serve();
+  void writeEndlessBody(int connection);
   bool readRequest(int connection, std::string& request);
   void writeReply(int connection);
   bool waitReadable(int fd);
 
   bool answers_;
   std::string reply_;
+  std::string endlessChunk_;  // empty: the reply ends
+  int endlessPause_ = 0;
   int listener_ = -1;
   int stopPipe_[2] = {-1, -1};
   int port_ = 0;

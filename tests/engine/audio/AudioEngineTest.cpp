@@ -1,4 +1,5 @@
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/EffectRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,20 @@ TEST_F(AudioEngineTest, EffectIdsAreFreshNonZeroAndRecordedInOrder) {
   EXPECT_TRUE(started[1].loop);
   EXPECT_EQ(started[2].id, third);
   EXPECT_EQ(audio().playingEffects(), (std::vector<unsigned>{first, second, third}));
+}
+
+TEST_F(AudioEngineTest, TheRecordOfStartedEffectsKeepsOnlyTheLatest) {
+  const std::size_t limit = engine::EffectRegistry::kMaxStartedRecords;
+  std::vector<unsigned> ids;
+  for (std::size_t i = 0; i < limit * 2 + 3; ++i) {
+    ids.push_back(audio().playEffect("short.m4a"));
+    audio().stopEffect(ids.back());
+  }
+  const auto& started = audio().startedEffects();
+  ASSERT_EQ(started.size(), limit);
+  EXPECT_EQ(started.front().id, ids[ids.size() - limit]);
+  EXPECT_EQ(started.back().id, ids.back());
+  EXPECT_TRUE(audio().playingEffects().empty());
 }
 
 TEST_F(AudioEngineTest, OneShotPlaysForItsDecodedLengthOfGameTime) {

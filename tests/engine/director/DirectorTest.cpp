@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveActions.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
@@ -21,6 +27,14 @@ class CountingLayer : public engine::Layer {
     ++touchesSeen;
     lastPoint = touches.front()->location();
   }
+  void touchesMoved(const engine::TouchSet& touches) override {
+    ++movesSeen;
+    lastPoint = touches.front()->location();
+  }
+  void touchesEnded(const engine::TouchSet& touches) override {
+    ++endsSeen;
+    lastPoint = touches.front()->location();
+  }
   void onEnter() override {
     ++enters;
     engine::Layer::onEnter();
@@ -38,10 +52,30 @@ class CountingLayer : public engine::Layer {
   int ticks = 0;
   int backs = 0;
   int touchesSeen = 0;
+  int movesSeen = 0;
+  int endsSeen = 0;
   int enters = 0;
   int exits = 0;
   engine::Vec2 lastPoint;
 };
+
+// A layer that arms a timer and an action as soon as it is made, as scenes do in init(), and
+// counts how many of its kind are alive.
+class ArmedLayer : public engine::Layer {
+ public:
+  static ArmedLayer* create() { return engine::createAutoreleased<ArmedLayer>(); }
+  bool init() override {
+    if (!engine::Layer::init()) return false;
+    ++alive;
+    scheduleOnce(engine::timerSelector(&ArmedLayer::later), 30);
+    runAction(engine::DelayTime::create(30));
+    return true;
+  }
+  ~ArmedLayer() override { --alive; }
+  void later(float) {}
+  static int alive;
+};
+int ArmedLayer::alive = 0;
 
 class DirectorTest : public ::testing::Test {
  protected:
@@ -64,6 +98,44 @@ class DirectorTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) Director::shared().tick(1.0f / 60);
   }
 };
+
+// Found by the monkey: a back key during a transition reached the layers of both scenes, each
+// asked for a new title screen, and the first one, replaced before it was shown, stayed alive
+// for good through its armed timer.
+TEST_F(DirectorTest, ASceneReplacedBeforeItWasShownIsFreed) {
+  CountingLayer* first = nullptr;
+  Director::shared().runWithScene(sceneWith(first, true));
+  for (const bool throughATransition : {false, true}) {
+    SCOPED_TRACE(throughATransition);
+    Scene* skipped = Scene::create();
+    skipped->addChild(ArmedLayer::create());
+    Director::shared().replaceScene(throughATransition ? engine::TransitionScene::create(0.5f, skipped) : skipped);
+    CountingLayer* shown = nullptr;
+    Director::shared().replaceScene(sceneWith(shown, true));
+    frames(2);
+    EXPECT_EQ(Director::shared().runningScene()->mainLayer(), shown);
+    EXPECT_EQ(ArmedLayer::alive, 0);
+  }
+}
+
+TEST_F(DirectorTest, ATransitionsSceneReplacedAtAnyPointOfTheTransitionIsFreed) {
+  // Every frame of a short transition, the frame in which it ends and hands over among them.
+  for (int framesIn = 0; framesIn < 12; ++framesIn) {
+    SCOPED_TRACE(framesIn);
+    Director::shared().reset();
+    CountingLayer* first = nullptr;
+    Director::shared().runWithScene(sceneWith(first, true));
+    Scene* arriving = Scene::create();
+    arriving->addChild(ArmedLayer::create());
+    Director::shared().replaceScene(engine::TransitionScene::create(0.1f, arriving));
+    frames(framesIn);
+    CountingLayer* shown = nullptr;
+    Director::shared().replaceScene(sceneWith(shown, true));
+    frames(2);
+    EXPECT_EQ(Director::shared().runningScene()->mainLayer(), shown);
+    EXPECT_EQ(ArmedLayer::alive, 0);
+  }
+}
 
 TEST_F(DirectorTest, ReplacingASceneTakesEffectAtTheNextFrame) {
   CountingLayer* first = nullptr;
@@ -116,6 +188,36 @@ TEST_F(DirectorTest, TouchesArriveInWindowPoints) {
   ASSERT_EQ(layer->touchesSeen, 1);
   EXPECT_FLOAT_EQ(layer->lastPoint.x, 50);
   EXPECT_FLOAT_EQ(layer->lastPoint.y, 30);
+}
+
+TEST_F(DirectorTest, TouchesThatAreNotPointsOnTheScreenAreDroppedWithOneLogLine) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const engine::Vec2 bad[] = {{nan, 10}, {10, nan}, {inf, 10}, {10, -inf}};
+  for (const engine::Vec2 point : bad) {
+    SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);
+    Director::shared().reset();
+    CountingLayer* layer = nullptr;
+    Director::shared().runWithScene(sceneWith(layer, true));
+    std::vector<std::string> lines;
+    const engine::LogSink previous = engine::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+
+    Director::shared().handleTouch(engine::TouchPhase::Began, 1, point);
+    EXPECT_EQ(layer->touchesSeen, 0);
+    EXPECT_EQ(lines.size(), 1u);
+
+    // A finger that is down: a bad move is dropped, a bad end still lifts it where it was.
+    Director::shared().handleTouch(engine::TouchPhase::Began, 2, engine::Vec2(100, 900));
+    Director::shared().handleTouch(engine::TouchPhase::Moved, 2, point);
+    EXPECT_EQ(layer->movesSeen, 0);
+    Director::shared().handleTouch(engine::TouchPhase::Ended, 2, point);
+    engine::setLogSink(previous);
+    EXPECT_EQ(layer->endsSeen, 1);
+    EXPECT_FLOAT_EQ(layer->lastPoint.x, 50);
+    EXPECT_FLOAT_EQ(layer->lastPoint.y, 30);
+    EXPECT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines.front().find("not a point on the screen"), std::string::npos) << lines.front();
+  }
 }
 
 TEST_F(DirectorTest, ATransitionPutsTheIncomingSceneOnStageAndBlocksTouchesUntilItEnds) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/particles/PlistValue.h"
 #include "engine/support/CaseName.h"
@@ -138,6 +140,33 @@ TEST(ParticleConfigTest, EmitterAndPositionTypes) {
               p.type)
         << p.value;
   }
+}
+
+// Found by fuzzing the particle reader: a type or blend number no int can hold was converted
+// to int all the same (undefined behaviour).
+TEST(ParticleConfigTest, NumbersBeyondTheirTypeKeepTheDefaults) {
+  for (const double huge : {5.11111e14, -3e9, 1e300, -1e300}) {
+    SCOPED_TRACE(huge);
+    const ParticleConfig config = ParticleConfig::fromPlist(
+        dictOf({{"positionType", PlistValue::real(huge)}, {"blendFuncSource", PlistValue::real(huge)},
+                {"blendFuncDestination", PlistValue::real(huge)}, {"speed", PlistValue::real(huge)},
+                {"maxParticles", PlistValue::real(huge)}}));
+    EXPECT_EQ(config.positionType, ParticlePositionType::Free);
+    EXPECT_EQ(config.blend, BlendFunc::premultiplied());
+    EXPECT_TRUE(std::isfinite(config.gravity.speed));
+    EXPECT_GE(config.maxParticles, 0);
+  }
+}
+
+TEST(ParticleConfigTest, ValuesOfTheWrongTypeAreNamed) {
+  std::vector<std::string> unusable;
+  const ParticleConfig config = ParticleConfig::fromPlist(
+      dictOf({{"maxParticles", PlistValue::string("lots")}, {"speed", PlistValue::dict()},
+              {"angle", PlistValue::string("45")}, {"duration", PlistValue::real(2)}}),
+      &unusable);
+  EXPECT_EQ(unusable, (std::vector<std::string>{"maxParticles", "speed"}));
+  EXPECT_EQ(config.maxParticles, 0);
+  EXPECT_FLOAT_EQ(config.angle, 45);
 }
 
 TEST(ParticleConfigTest, EmissionRateDefaultsToThePoolOverTheLife) {

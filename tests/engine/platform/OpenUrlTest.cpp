@@ -33,6 +33,14 @@ class OpenUrlTest : public ::testing::Test {
   engine::LogSink previousSink_;
 };
 
+TEST_F(OpenUrlTest, TheRecordKeepsOnlyTheLatestTexts) {
+  const std::size_t opened = engine::kMaxOpenedUrlRecords * 3 + 7;
+  for (std::size_t i = 0; i < opened; ++i) engine::openURL("url " + std::to_string(i));
+  ASSERT_EQ(engine::openedUrls().size(), engine::kMaxOpenedUrlRecords);
+  EXPECT_EQ(engine::openedUrls().front(), "url " + std::to_string(opened - engine::kMaxOpenedUrlRecords));
+  EXPECT_EQ(engine::openedUrls().back(), "url " + std::to_string(opened - 1));
+}
+
 TEST_F(OpenUrlTest, WithoutVirtualMachineTextIsLoggedAndRecorded) {
   engine::openURL("market://details?id=com.example.game");
   engine::openURL("admobb7f2d94e6c8a0f3");

@@ -233,15 +233,3 @@ bool HelloWorldFixture::frameHidden() const {
   return hello->nextmenu->position() == pt(1500, 860) && hello->settingimage->position() == pt(-300, -300);
 }
 
-std::vector<std::string> HelloWorldFixture::effectsSince(size_t mark) const {
-  std::vector<std::string> files = effectFiles();
-  return std::vector<std::string>(files.begin() + static_cast<long>(std::min(mark, files.size())), files.end());
-}
-
-bool HelloWorldFixture::effectPlaying(const std::string& file) const {
-  const engine::AudioEngine& audio = engine::AudioEngine::shared();
-  for (const auto& effect : audio.startedEffects()) {
-    if (effect.file == file && audio.isEffectPlaying(effect.id)) return true;
-  }
-  return false;
-}

@@ -71,9 +71,6 @@ class HelloWorldFixture : public GameHarness {
   std::string face() const;
   // Tool-hold mode: the next button parked off screen and the gear out of reach.
   bool frameHidden() const;
-  // Files of the effects started since `mark` (a count of effectFiles()).
-  std::vector<std::string> effectsSince(size_t mark) const;
-  bool effectPlaying(const std::string& file) const;
 
   HelloWorld* hello = nullptr;
 };

@@ -134,6 +134,19 @@ TEST_F(HomeScreenTest, PlayIsDeadForThreeSecondsThenShakesAndLeavesForThePatient
   EXPECT_EQ(engine::Director::shared().runningScene(), engine::Director::shared().destinationScene());
 }
 
+// Found by the monkey (seed 2): the settings opened during the fall stopped the play button
+// above the screen, and the title screen had no way forward.
+TEST_F(HomeScreenTest, SettingsOpenedWhileThePlayButtonFallsStillLeaveItInReach) {
+  wait(1.0);
+  tap(refPoint(640, 90));
+  wait(2.5);
+  const engine::Vec2 rest = refPoint(500, 460);
+  EXPECT_FLOAT_EQ(home->playbtn->position().x, rest.x);
+  EXPECT_FLOAT_EQ(home->playbtn->position().y, rest.y);
+  tap(home->playbtn->position() - engine::Vec2(0, 10));
+  EXPECT_EQ(sceneName(), "CharSelectionScreen");
+}
+
 TEST_F(HomeScreenTest, SettingsBoxOpensShowsTheSoundSwitchAndClosesAfterOneSecond) {
   tap(refPoint(640, 90));
   EXPECT_EQ(effectFiles(), (std::vector<std::string>{"Medical Box.m4a"}));

@@ -219,16 +219,26 @@ INSTANTIATE_TEST_SUITE_P(Packages, PromoBadPackageTest,
                                            BadPackageCase{"ExtraQuery", "com.trobix.game&referrer=evil"},
                                            BadPackageCase{"Path", "com.trobix/../../x"},
                                            BadPackageCase{"Spaces", "com.trobix game"},
-                                           BadPackageCase{"ControlBytes", "com.trobix\r\n.game"}),
+                                           BadPackageCase{"ControlBytes", "com.trobix\r\n.game"},
+                                           BadPackageCase{"ShellCommand", "com.trobix.game;rm -rf ~"},
+                                           BadPackageCase{"ShellSubstitution", "com.$(reboot).`id`"},
+                                           BadPackageCase{"UrlFragmentAndEscape", "com.trobix.game#x?id=%00"},
+                                           BadPackageCase{"Quotes", "com.trobix.game'\"<b>"},
+                                           BadPackageCase{"SecondUrl", "com.x.y market://details?id=com.evil.app"},
+                                           BadPackageCase{"NonAsciiLetters", "com.tr\xc3\xb6" "bix.game"}),
                          [](const ::testing::TestParamInfo<BadPackageCase>& param) { return param.param.name; });
 
 // Replies that never become an offer. The title screen stays usable and one line says why.
 struct NoOfferCase {
   const char* name;
-  enum class Server { Replying, Refusing, Silent } server;
-  std::string rawReply;
+  enum class Server { Replying, Refusing, Silent, Endless } server;
+  std::string rawReply;  // for an endless server: the head before the body
   const char* logged;
+  std::string endlessChunk = {};
+  int endlessPause = 0;  // milliseconds between chunks
 };
+
+const char* const kEndlessHead = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n";
 
 void PrintTo(const NoOfferCase& c, std::ostream* out) { *out << c.name; }
 
@@ -245,6 +255,16 @@ std::vector<NoOfferCase> noOfferCases() {
       {"BinaryBody", S::Replying, httpReply(200, allByteValues() + allByteValues()), "promotion: no offer shown"},
       {"HugePackage", S::Replying, httpReply(200, reply("Game", "com." + std::string(100000, 'a'))),
        "promotion: no offer shown"},
+      {"TenMegabyteBody", S::Replying, httpReply(200, reply("Game", "com.big." + std::string(10 << 20, 'a'))),
+       "error buffer: "},
+      {"BodyThatNeverEnds", S::Endless, kEndlessHead, "error buffer: ", std::string(4096, 'x'), 0},
+      {"BodyThatTricklesForever", S::Endless, kEndlessHead, "error buffer: ", "x", 20},
+      {"RedirectLoop", S::Replying,
+       "HTTP/1.1 302 Found\r\nLocation: /TrobixService.aspx\r\nContent-Length: 0\r\nConnection: close\r\n\r\n",
+       "error buffer: "},
+      {"ReplyCutInTheMiddle", S::Replying,
+       httpReply(200, kGoodBody + std::string(4000, ' ')).substr(0, 120), "error buffer: "},
+      {"GarbageHead", S::Replying, "\x16\x03\x01\x02\x00garbage\r\n\r\n{\"Name\":\"x\"}", "error buffer: "},
   };
 }
 
@@ -261,6 +281,12 @@ TEST_P(PromoNoOfferTest, LeavesTheTitleScreenAsItIs) {
       break;
     case NoOfferCase::Server::Refusing:
       port = closedPort();
+      break;
+    case NoOfferCase::Server::Endless:
+      server = LoopbackServer::endless(c.rawReply, c.endlessChunk, c.endlessPause);
+      port = server->port();
+      HttpClient::shared().setConnectTimeout(std::chrono::milliseconds(300));
+      HttpClient::shared().setReadTimeout(std::chrono::milliseconds(300));
       break;
     case NoOfferCase::Server::Silent:
       server = LoopbackServer::silent();

@@ -143,13 +143,17 @@ void drill(Canvas& c, bool buzzing) {
   }
 }
 
+// A suction stick on a long hose, the tip at the bottom with a little room below it. The hose
+// makes the picture tall: laid on its outline over the tooth, even squashed by the pick's pulse,
+// its top reaches the spot where it starts working while the tip sits in the cavity.
 void bloodRemover(Canvas& c) {
-  c.fillRoundRect(40, 0, 40, 60, 12, hex(0x888888));  // hose
-  c.fillRoundRect(30, 50, 60, 300, 24, kInk);
-  c.fillRoundRect(35, 55, 50, 290, 20, Paint::linear({35, 0}, {85, 0}, hex(0xffffff), kMetal));
-  c.fillPolygon({{40, 340}, {80, 340}, {66, 412}, {54, 412}}, kMetalDark);
-  c.fillEllipse(60, 412, 8, 6, kRed);
-  nameTagRotated(c, "BLOOD REMOVER", 60, 200, 240, 34, 90, kRed.lighter(0.5f));
+  c.fillRoundRect(50, 0, 20, 150, 10, hex(0x888888));  // hose
+  c.line(60, 0, 60, 150, 4, hex(0xaaaaaa));
+  c.fillRoundRect(30, 140, 60, 270, 24, kInk);
+  c.fillRoundRect(35, 145, 50, 260, 20, Paint::linear({35, 0}, {85, 0}, hex(0xffffff), kMetal));
+  c.fillPolygon({{40, 400}, {80, 400}, {66, 468}, {54, 468}}, kMetalDark);
+  c.fillEllipse(60, 468, 8, 6, kRed);
+  nameTagRotated(c, "BLOOD REMOVER", 60, 275, 240, 34, 90, kRed.lighter(0.5f));
 }
 
 void creamFiller(Canvas& c) {
@@ -201,7 +205,7 @@ void dropper(Canvas& c) {
 
 void melter(Canvas& c, bool hot) {
   c.save();
-  c.translate(150, 130);
+  c.translate(160, 150);
   c.rotate(50);
   c.fillRoundRect(-28, -120, 56, 150, 20, kInk);
   c.fillRoundRect(-24, -116, 48, 142, 16, Paint::linear({-24, 0}, {24, 0}, hex(0xffb36b), hex(0xe0602a)));
@@ -362,12 +366,12 @@ Design design(int tool) {
     case Tool::Dryer: return {300, 200, "DRYER", kPurple};
     case Tool::Drill:
     case Tool::Drill2: return {220, 220, "DRILL", kRed};
-    case Tool::BloodRemover: return {120, 420, "BLOOD REMOVER", kRed};
+    case Tool::BloodRemover: return {120, 550, "BLOOD REMOVER", kRed};
     case Tool::CreamFiller: return {300, 300, "CREAM FILLER", kOrange};
     case Tool::CreamRemover: return {376, 110, "CREAM REMOVER", kOrange};
     case Tool::Dropper: return {360, 160, "DROPPER", kGreen};
     case Tool::Melter:
-    case Tool::Melter2: return {300, 260, "TOOL MELTER", kRed};
+    case Tool::Melter2: return {320, 300, "TOOL MELTER", kRed};
     case Tool::Shower: return {300, 300, "SHOWER", kBlue};
     case Tool::WaterRemover: return {260, 260, "WATER REMOVER", kTeal};
     case Tool::SwellSyringe: return {90, 220, "SWELL REMOVER", kPink};

@@ -20,16 +20,26 @@ Path cavity(Pt offset) { return Path().ellipse(kCavity.x + offset.x, kCavity.y +
 }  // namespace
 
 void bigTooth(Canvas& c, int variant) {
-  if (variant == 1) {  // blood over the cavity
+  if (variant == 1) {
+    // Blood over the whole crown, thickest in the cavity and running down to the roots, so
+    // that a strip taken off the top shows at every step of the removal.
     Canvas blood(c.width(), c.height());
-    blood.fill(cavity({0, 0}), hex(0xb0101e));
-    blood.fillEllipse(kCavity.x - 30, kCavity.y - 10, 40, 26, hex(0xd82a36));
-    for (int i = 0; i < 5; ++i) {
-      float x = kCavity.x - 70 + i * 35;
-      blood.fillRoundRect(x, kCavity.y + 40, 14, 40.0f + (i % 3) * 20, 7, hex(0xb0101e));
-      blood.fillEllipse(x + 7, kCavity.y + 82 + (i % 3) * 20, 10, 10, hex(0xb0101e));
+    const Color dark = hex(0xb0101e), light = hex(0xd82a36);
+    blood.fill(cavity({0, 0}), dark);
+    const float splashes[][3] = {{150, 70, 46}, {250, 95, 52}, {340, 70, 44}, {190, 150, 40},
+                                 {300, 160, 42}, {120, 200, 30}, {365, 210, 32}, {240, 200, 60}};
+    for (const auto& s : splashes) blood.fillEllipse(s[0], s[1], s[2], s[2] * 0.8f, dark);
+    blood.fillEllipse(kCavity.x - 30, kCavity.y - 10, 40, 26, light);
+    blood.fillEllipse(200, 90, 30, 16, light);
+    for (int i = 0; i < 6; ++i) {
+      const float x = kCavity.x - 90 + i * 36;
+      const float length = 80.0f + (i % 3) * 45;
+      blood.fillRoundRect(x, kCavity.y + 30, 14, length, 7, dark);
+      blood.fillEllipse(x + 7, kCavity.y + 32 + length, 10, 10, dark);
     }
     blood.fillEllipse(kCavity.x + 20, kCavity.y - 30, 14, 8, kWhite.withAlpha(0.4f));
+    blood.fillEllipse(290, 80, 12, 7, kWhite.withAlpha(0.35f));
+    blood.mask(toothShape(30, 20, 420, 490));
     c.draw(blood, 0, 0);
     return;
   }
@@ -63,18 +73,21 @@ void creamFrame(Canvas& c, int variant) {
     c.draw(cream, 0, 0);
     return;
   }
-  // The cream being smoothed flat (1..15): the surface evens out and a shine sweeps across.
-  int k = variant - 100;
-  float t = k / 15.0f;
+  // The cream being smoothed flat (1..15): a smooth layer spreads from left to right over the
+  // squeezed cream, with a shine at its edge, so each frame covers more of the hole.
+  const int k = variant - 100;
+  const float t = k / 15.0f;
+  const float left = centre.x - kCavityRx - 8, span = 2 * kCavityRx + 16;
+  const float edge = left + span * t;
   Canvas cream(c.width(), c.height());
-  cream.fillEllipse(centre.x, centre.y, kCavityRx + 4, kCavityRy + 4, hex(0xfbf6e4));
-  for (int i = 0; i < 6; ++i) {
-    float bump = (1 - t) * 18;
-    cream.fillEllipse(centre.x - 70 + i * 28, centre.y - kCavityRy + 10 - bump * ((i % 2) + 0.5f), 20, 14 + bump,
-                      hex(0xfffdf4));
-  }
+  cream.fillEllipse(centre.x, centre.y, kCavityRx + 4, kCavityRy + 4,
+                    Paint::linear({0, centre.y - kCavityRy}, {0, centre.y + kCavityRy}, hex(0xfffdf4), hex(0xefe6c6)));
+  cream.fillEllipse(centre.x - 30, centre.y - 30, 34, 10, kWhite.withAlpha(0.9f));
+  cream.mask(Path().rect(left, 0, span * t, static_cast<float>(c.height())));
+  cream.fillRoundRect(edge - 10, centre.y - kCavityRy, 12, 2 * kCavityRy, 6, kWhite.withAlpha(0.9f), Blend::Atop);
+  cream.stroke(Path().moveTo(edge - 4, centre.y - kCavityRy).lineTo(edge - 4, centre.y + kCavityRy), 3,
+               hex(0xd8cfae), Blend::Atop);
   cream.mask(Path().ellipse(centre.x, centre.y, kCavityRx + 6, kCavityRy + 6));
-  cream.fillRoundRect(centre.x - 90 + 160 * t, centre.y - 60, 16, 120, 8, kWhite.withAlpha(0.8f), Blend::Atop);
   c.draw(cream, 0, 0);
 }
 
