@@ -16,7 +16,13 @@ enum class Fase3Step { Shower, WaterRemover, Syringe, DirtRemover, Done };
 // that plays its tools the way a child would: real touches in window points through the
 // dispatcher, one move a frame. Positions are reference units unless a name says points.
 class Fase3Fixture : public GameHarness {
- protected:
+ public:  // the step tables call the finger from their cases
+  using GameHarness::frames;
+  using GameHarness::touchDown;
+  using GameHarness::touchMove;
+  using GameHarness::touchUp;
+  using GameHarness::wait;
+
   void SetUp() override;
   void TearDown() override;
 

@@ -154,8 +154,9 @@ TEST_P(NextButtonTest, LeadsToTheNextSceneOfTheChain) {
   startScene();
   engine::Node* layer = mainLayer();
   ASSERT_NE(layer, nullptr);
-  // Each scene is one of the two frame kinds; both name the button the same.
+  // Each scene is one of the three frame kinds; all name the button the same.
   VynButtonImage* next = nullptr;
+  if (auto* face = dynamic_cast<PhaseScene<FaceScene>*>(layer)) next = face->nextitem;
   if (auto* gesture = dynamic_cast<PhaseScene<XTLayer>*>(layer)) next = gesture->nextitem;
   if (auto* plain = dynamic_cast<PhaseScene<engine::Layer>*>(layer)) next = plain->nextitem;
   ASSERT_NE(next, nullptr);
