@@ -47,7 +47,8 @@ const ToolPicture kToolPictures[] = {
     {&Fase3::dirtremoverbtn, "Dirt_Remover_btn.png", {900, 120}, kHanging, Size::Reference, 20, StartAs::Shown},
     {&Fase3::cottonclean, "clean.png", {900, 200}, kCentre, Size::Reference, 19, StartAs::Shown},
     {&Fase3::cottondirty, "with_dirt.png", {900, 200}, kCentre, Size::Reference, 20, StartAs::Transparent},
-    {&Fase3::dirtremovercaption, "Dirt-Removing.png", {870, 200}, kCentre, Size::Reference, 16, StartAs::Shown},
+    // Hidden until the pad is picked: beside the page it would still peek in at the right edge.
+    {&Fase3::dirtremovercaption, "Dirt-Removing.png", {870, 200}, kCentre, Size::Reference, 16, StartAs::Hidden},
 };
 
 VynImage* addPicture(engine::Node* layer, const char* picture, Vec2 ref, int z) {

@@ -1,21 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "engine/render/Image.h"
-#include "support/JsonReader.h"
-#include "support/ProcessRunner.h"
+#include "e2e/ChainRun.h"
 
 // The headless runner plays the first treatment scene from the title screen to the last of its
 // eight tools, following tests/e2e/scripts/helloworld-chain.script; its dumps show every tool
 // finished and its shots show each step.
 namespace {
 
-constexpr double kX = 320.0 / 768;
-constexpr double kY = 480.0 / 1024;
+using chain::expectAt;
+using chain::only;
+using chain::playing;
+using chain::started;
+using chain::withTexture;
 
 const char* const kShots[] = {
     "hw-00-start.png",          "hw-01a-lamp-on-its-spot.png", "hw-01b-lamp-switched-on.png",
@@ -27,95 +26,30 @@ const char* const kShots[] = {
 
 class HelloWorldChainTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = new TemporaryDirectory;
-    const char* source = std::getenv("PELLIWIG_SOURCE");
-    ASSERT_NE(source, nullptr);
-    const std::string script = std::string(source) + "/tests/e2e/scripts/helloworld-chain.script";
-    run_ = new ProcessResult(runProcess({gameBinary(), "--headless", "--script", script, "--data-dir",
-                                         dir_->file("data"), "--assets", assetsDirectory(), "--seed", "7"},
-                                        {}, dir_->path()));
-  }
+  static void SetUpTestSuite() { run_ = new ChainRun("helloworld-chain.script"); }
   static void TearDownTestSuite() {
     delete run_;
-    delete dir_;
+    run_ = nullptr;
   }
-  void SetUp() override { ASSERT_EQ(run_->exitCode, 0) << run_->output; }
+  void SetUp() override { ASSERT_EQ(run_->result().exitCode, 0) << run_->result().output; }
 
-  static JsonValue dump(const std::string& name) { return parseJson(readTextFile(dir_->file(name))); }
-  static const JsonValue& layer(const JsonValue& dump) { return dump["nodes"]["children"][0]; }
+  static JsonValue dump(const std::string& name) { return run_->dump(name); }
+  static const JsonValue& layer(const JsonValue& dump) { return chain::layer(dump); }
 
-  // Every child of the scene layer whose picture is `texture`.
-  static std::vector<const JsonValue*> withTexture(const JsonValue& dump, const std::string& texture) {
-    std::vector<const JsonValue*> found;
-    for (const JsonValue& child : layer(dump)["children"].array) {
-      if (child.has("texture") && child["texture"].string == texture) found.push_back(&child);
-    }
-    return found;
-  }
-  static const JsonValue& only(const JsonValue& dump, const std::string& texture) {
-    const std::vector<const JsonValue*> found = withTexture(dump, texture);
-    EXPECT_EQ(found.size(), 1u) << texture;
-    static const JsonValue none;
-    return found.empty() ? none : *found.front();
-  }
-  static void expectAt(const JsonValue& node, double refX, double refY) {
-    EXPECT_NEAR(node["x"].number, refX * kX, 0.05) << node["texture"].string;
-    EXPECT_NEAR(node["y"].number, refY * kY, 0.05) << node["texture"].string;
-  }
-  static std::vector<std::string> started(const JsonValue& dump) {
-    std::vector<std::string> files;
-    for (const JsonValue& effect : dump["state"]["effects"]["started"].array) files.push_back(effect["file"].string);
-    return files;
-  }
-  // Whether the last effect of `file` started is still playing.
-  static bool playing(const JsonValue& dump, const std::string& file) {
-    double id = -1;
-    for (const JsonValue& effect : dump["state"]["effects"]["started"].array) {
-      if (effect["file"].string == file) id = effect["id"].number;
-    }
-    for (const JsonValue& playingId : dump["state"]["effects"]["playing"].array) {
-      if (playingId.number == id) return true;
-    }
-    return false;
-  }
-
-  static TemporaryDirectory* dir_;
-  static ProcessResult* run_;
+  static ChainRun* run_;
 };
 
-TemporaryDirectory* HelloWorldChainTest::dir_ = nullptr;
-ProcessResult* HelloWorldChainTest::run_ = nullptr;
-
-engine::Image decodePng(const std::string& path) {
-  const std::string png = readTextFile(path);
-  engine::Image image;
-  std::string error;
-  EXPECT_TRUE(engine::decodeImage(reinterpret_cast<const uint8_t*>(png.data()), png.size(), image, error))
-      << path << ": " << error;
-  return image;
-}
-
-double meanDifference(const engine::Image& a, const engine::Image& b) {
-  if (a.width != b.width || a.height != b.height || a.width == 0) return 0;
-  double total = 0;
-  for (int y = 0; y < a.height; ++y) {
-    for (int x = 0; x < a.width; ++x) {
-      for (int c = 0; c < 3; ++c) total += std::abs(int(a.pixel(x, y)[c]) - int(b.pixel(x, y)[c]));
-    }
-  }
-  return total / (a.width * a.height * 3.0);
-}
+ChainRun* HelloWorldChainTest::run_ = nullptr;
 
 TEST_F(HelloWorldChainTest, EveryStepLeavesAShotThatDiffersFromTheStepBefore) {
   engine::Image previous;
   for (const char* name : kShots) {
     SCOPED_TRACE(name);
-    const engine::Image shot = decodePng(dir_->file(name));
+    const engine::Image shot = run_->shot(name);
     EXPECT_EQ(shot.width, 320);
     EXPECT_EQ(shot.height, 480);
     if (previous.width) {
-      EXPECT_GT(meanDifference(previous, shot), 0.5);
+      EXPECT_GT(chain::meanDifference(previous, shot), 0.5);
     }
     previous = shot;
   }

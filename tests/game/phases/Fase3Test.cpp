@@ -49,7 +49,7 @@ TEST_P(Fase3Test, StartsWithTheDirtyMouthOpenTheShowerArrivingAndARandomFaceArme
   for (VynImage* waiting : {fase3->water.waterremoverbtn, fase3->swellremoverbtn}) expectAt(waiting, {1000, 60});
   expectAt(fase3->dirtremoverbtn, {900, 120});
   expectAt(fase3->dirtremovercaption, {870, 200});
-  EXPECT_TRUE(fase3->dirtremovercaption->isVisible()) << "shown, but off the page";
+  EXPECT_FALSE(fase3->dirtremovercaption->isVisible()) << "it would peek in at the page's edge";
   EXPECT_EQ(fase3->syringefluid->scaleY(), 0) << "no fluid until the plunger is pulled";
   EXPECT_NEAR(fase3->syringefluid->scaleX(), layout::refScaleX(1), 1e-6);
   EXPECT_EQ(fase3->mouthwater->scale(), 0);

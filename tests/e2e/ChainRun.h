@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Image.h"
+#include "support/JsonReader.h"
+#include "support/ProcessRunner.h"
+
+// One headless run of the real binary over a script of tests/e2e/scripts, in a fresh directory
+// that keeps its shots and dumps, with the readers the chain tests check them with. Positions
+// are reference units of the 768 × 1024 page.
+class ChainRun {
+ public:
+  explicit ChainRun(const std::string& scriptName);
+
+  const ProcessResult& result() const { return result_; }
+  std::string file(const std::string& name) const { return dir_.file(name); }
+  JsonValue dump(const std::string& name) const;
+  engine::Image shot(const std::string& name) const;
+
+ private:
+  TemporaryDirectory dir_;
+  ProcessResult result_;
+};
+
+namespace chain {
+
+// The scene layer of a dump.
+const JsonValue& layer(const JsonValue& dump);
+// Every child of the scene layer whose picture is `texture`.
+std::vector<const JsonValue*> withTexture(const JsonValue& dump, const std::string& texture);
+// The one child with `texture` (a failure if there are none or several).
+const JsonValue& only(const JsonValue& dump, const std::string& texture);
+void expectAt(const JsonValue& node, double refX, double refY);
+// Files of the effects started, in order.
+std::vector<std::string> started(const JsonValue& dump);
+// Whether the last effect of `file` started is still playing.
+bool playing(const JsonValue& dump, const std::string& file);
+// The mean difference of two pictures' colour channels, 0 to 255.
+double meanDifference(const engine::Image& a, const engine::Image& b);
+
+}  // namespace chain
