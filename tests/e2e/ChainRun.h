@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -22,6 +24,23 @@ class ChainRun {
  private:
   TemporaryDirectory dir_;
   ProcessResult result_;
+};
+
+// A test suite over one run of its script, made once for all its tests: `Suite` names the
+// script as `static constexpr const char* kScript`.
+template <class Suite>
+class ChainTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { run_ = new ChainRun(Suite::kScript); }
+  static void TearDownTestSuite() {
+    delete run_;
+    run_ = nullptr;
+  }
+  void SetUp() override { ASSERT_EQ(run_->result().exitCode, 0) << run_->result().output; }
+
+  static JsonValue dump(const std::string& name) { return run_->dump(name); }
+
+  inline static ChainRun* run_ = nullptr;
 };
 
 namespace chain {

@@ -28,16 +28,11 @@ const char* const kShots[] = {
 
 const char* const kDirt[] = {"Dirt_1.png", "Dirt_2.png", "Dirt_3.png", "Dirt_4.png", "Dirt_5.png", "Dirt_6.png"};
 
-class Fase3ChainTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { run_ = new ChainRun("fase3-chain.script"); }
-  static void TearDownTestSuite() {
-    delete run_;
-    run_ = nullptr;
-  }
-  void SetUp() override { ASSERT_EQ(run_->result().exitCode, 0) << run_->result().output; }
+class Fase3ChainTest : public ChainTest<Fase3ChainTest> {
+ public:
+  static constexpr const char* kScript = "fase3-chain.script";
 
-  static JsonValue dump(const std::string& name) { return run_->dump(name); }
+ protected:
   static int count(const std::vector<std::string>& files, const std::string& file) {
     return static_cast<int>(std::count(files.begin(), files.end(), file));
   }
@@ -49,11 +44,7 @@ class Fase3ChainTest : public ::testing::Test {
     }
     return -1;
   }
-
-  static ChainRun* run_;
 };
-
-ChainRun* Fase3ChainTest::run_ = nullptr;
 
 TEST_F(Fase3ChainTest, EveryStepLeavesAShotThatDiffersFromTheStepBefore) {
   engine::Image previous;

@@ -24,22 +24,13 @@ const char* const kShots[] = {
     "hw-08b-drill-done.png",    "hw-09-all-done.png",
 };
 
-class HelloWorldChainTest : public ::testing::Test {
+class HelloWorldChainTest : public ChainTest<HelloWorldChainTest> {
+ public:
+  static constexpr const char* kScript = "helloworld-chain.script";
+
  protected:
-  static void SetUpTestSuite() { run_ = new ChainRun("helloworld-chain.script"); }
-  static void TearDownTestSuite() {
-    delete run_;
-    run_ = nullptr;
-  }
-  void SetUp() override { ASSERT_EQ(run_->result().exitCode, 0) << run_->result().output; }
-
-  static JsonValue dump(const std::string& name) { return run_->dump(name); }
   static const JsonValue& layer(const JsonValue& dump) { return chain::layer(dump); }
-
-  static ChainRun* run_;
 };
-
-ChainRun* HelloWorldChainTest::run_ = nullptr;
 
 TEST_F(HelloWorldChainTest, EveryStepLeavesAShotThatDiffersFromTheStepBefore) {
   engine::Image previous;
