@@ -163,8 +163,11 @@ TEST_P(NextButtonTest, LeadsToTheNextSceneOfTheChain) {
   EXPECT_EQ(next->parent()->parent(), layer);
 
   const unsigned toolSound = VynSound::playEffect("Dryer.mp3", true);
+  const size_t before = effectFiles().size();
   press(next);
-  EXPECT_EQ(effectFiles().back(), "Object Select.m4a");
+  // The press's own sound comes first; a next scene built at once may add its arrival sound.
+  ASSERT_GT(effectFiles().size(), before);
+  EXPECT_EQ(effectFiles()[before], "Object Select.m4a");
   EXPECT_EQ(playing(toolSound), !GetParam().stopsEffects);
   EXPECT_EQ(next->numberOfRunningActions(), GetParam().stopsEffects ? 1u : 0u);
   if (GetParam().framesBeforeChange > 0) {
