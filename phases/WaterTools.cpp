@@ -19,7 +19,6 @@ constexpr float kCaptionFade = 1.0f;
 constexpr Vec2 kCaption{150, 300};
 constexpr float kSwayTime = 1.0f;
 constexpr float kSwayLow = 0.95f;
-constexpr int kButtonZ = 20;
 constexpr int kToolZ = 30;
 constexpr int kCaptionZ = 16;
 
@@ -46,6 +45,7 @@ const WaterToolsRule& fase3() {
   static const WaterToolsRule rule = [] {
     WaterToolsRule r;
     r.scene = "Fase3";
+    r.buttonZ = 20;
     r.showerPickedAtFinger = false;
     r.streamOffset = {-95, 65};
     r.fillPerMove = 0.006f;
@@ -61,6 +61,7 @@ const WaterToolsRule& fase4() {
   static const WaterToolsRule rule = [] {
     WaterToolsRule r;
     r.scene = "Fase4";
+    r.buttonZ = 30;
     r.showerPickedAtFinger = true;
     r.streamOffset = {-90, 60};
     r.fillPerMove = 0.015f;
@@ -78,14 +79,14 @@ WaterTools::WaterTools(Scene& scene, int& toolsoundon, const WaterToolsRule& rul
     : scene_(scene), toolsoundon_(toolsoundon), rule_(rule) {}
 
 void WaterTools::createShower() {
-  showerbtn = addPicture(&scene_, "shower_btn.png", kButtonWaiting, {0.5f, 0.5f}, kButtonZ);
+  showerbtn = addPicture(&scene_, "shower_btn.png", kButtonWaiting, {0.5f, 0.5f}, rule_.buttonZ);
   showertool = addPicture(&scene_, "Shower.png", kToolWaiting, {0.2f, 0.85f}, kToolZ);
   showercaption = addPicture(&scene_, "Showerhint.png", kCaption, {0.5f, 0.5f}, kCaptionZ);
   showercaption->setVisible(false);
 }
 
 void WaterTools::createWaterRemover() {
-  waterremoverbtn = addPicture(&scene_, "water_remover_btn.png", kButtonWaiting, {0.5f, 0.5f}, kButtonZ);
+  waterremoverbtn = addPicture(&scene_, "water_remover_btn.png", kButtonWaiting, {0.5f, 0.5f}, rule_.buttonZ);
   waterremovertool = addPicture(&scene_, "Water_remover.png", kToolWaiting, {0.3f, 0.8f}, kToolZ);
   waterremovercaption = addPicture(&scene_, "Water-Remover.png", kCaption, {0.5f, 0.5f}, kCaptionZ);
   waterremovercaption->setVisible(false);

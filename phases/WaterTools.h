@@ -9,6 +9,7 @@ class VynImage;
 // limits the finger has to be beyond (x right of, y above, y below).
 struct WaterToolsRule {
   const char* scene;
+  int buttonZ;                 // of the two buttons
   // The shower moves (with its water stream) only while the finger is below moveBelowY and right
   // of moveRightOfX, and fills only while also right of fillRightOfX, above fillAboveY and left
   // of fillLeftOfX.
