@@ -243,6 +243,56 @@ TEST_P(Fase4Test, PlaysTheSixStepsOneAfterAnother) {
   release();
 }
 
+TEST_P(Fase4Test, BrushingKeepsItsFoamWhenLetGoAndTheSpongeShowsOnlyOnFoam) {
+  start();
+  tapAllGerms();
+  cleanTongue();
+  touchDown(pt(kTongueCleanerSlot));
+  const Vec2 offset(kBrushHeadLeft * layout::refScaleX(1), 0);
+  for (int i = 0; i < 10; ++i) moveAt(centre(fase4->bubbles[0]) + offset, i);
+  const float foam = fase4->foam[0];
+  EXPECT_GE(foam, 10 * kFoamPerPass);
+  EXPECT_NEAR(fase4->spongeparticles->position().x, fase4->injectmark->position().x, 0.01f);
+  moveAt(pt(700, 900));
+  EXPECT_EQ(fase4->spongeparticles->position(), pt(kSpongeAway)) << "parked off the foam";
+  release();
+  EXPECT_EQ(fase4->brushstate, 0);
+  EXPECT_EQ(fase4->foam[0], foam);
+  EXPECT_EQ(fase4->toothbrushbtn->position(), pt(kSlot));
+  touchDown(pt(kSlot));
+  moveAt(centre(fase4->bubbles[0]) + offset);
+  EXPECT_GT(fase4->foam[0], foam) << "picked again, it goes on";
+  release();
+}
+
+TEST_P(Fase4Test, ASecondFingerTapsGermsButNeitherPicksNorDropsTheHeldTool) {
+  start();
+  for (int k = 1; k < kGermCount; ++k) {
+    tap(centre(fase4->germs[k]));
+    frames(2);
+  }
+  touchDown(pt(560, 720), 0);
+  frames(1);
+  touchDown(centre(fase4->germs[0]), 1);
+  EXPECT_EQ(fase4->germcount, 6) << "the last germ, tapped by a second finger";
+  frames(1);
+  touchUp(centre(fase4->germs[0]), 1);
+  touchUp(pt(560, 720), 0);
+  wait(1.1);
+  ASSERT_EQ(fase4->tonguecleanerbtn->position(), pt(kTongueCleanerSlot));
+  touchDown(pt(kTongueCleanerSlot), 0);
+  ASSERT_EQ(fase4->tonguestate, 1);
+  frames(1);
+  touchDown(pt(kSlot), 1);
+  frames(1);
+  touchUp(pt(kSlot), 1);
+  EXPECT_EQ(fase4->tonguestate, 1) << "the second finger's lift does not drop the tool";
+  moveAt(centre(fase4->tonguedirt));
+  EXPECT_EQ(fase4->tonguedirtcount, kTongueDirtStart - 1);
+  release();
+  EXPECT_EQ(fase4->tonguestate, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Patients, Fase4Test, ::testing::Values(3, 4),
                          [](const ::testing::TestParamInfo<int>& row) {
                            return row.param == 3 ? std::string("Boy") : std::string("Girl");
