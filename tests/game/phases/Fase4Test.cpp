@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/GameGlobals.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Ref.h"
+#include "engine/render/Image.h"
 #include "engine/base/Random.h"
 #include "engine/base/Selectors.h"
 #include "engine/director/Director.h"
@@ -22,8 +29,8 @@ namespace {
 
 // Fase4 on the virtual clock with a seeded random source, played with real touches, one move a
 // frame. Positions are reference units unless a name says points.
-class Fase4Test : public GameHarness, public ::testing::WithParamInterface<int> {
- protected:
+class Fase4Play : public GameHarness {
+ public:  // the tables' cases play through it
   void SetUp() override {
     GameHarness::SetUp();
     launch();
@@ -34,8 +41,13 @@ class Fase4Test : public GameHarness, public ::testing::WithParamInterface<int> 
     GameHarness::TearDown();
   }
 
-  void start() {
-    char_selected = GetParam();
+  using GameHarness::frames;
+  using GameHarness::touchDown;
+  using GameHarness::touchUp;
+  using GameHarness::wait;
+
+  void start(int patient) {
+    char_selected = patient;
     engine::Director::shared().replaceScene(Fase4::scene());
     frames(1);
     fase4 = layerAs<Fase4>();
@@ -124,8 +136,10 @@ class Fase4Test : public GameHarness, public ::testing::WithParamInterface<int> 
   Fase4* fase4 = nullptr;
 };
 
+class Fase4Test : public Fase4Play, public ::testing::WithParamInterface<int> {};
+
 TEST_P(Fase4Test, StartsWithPulsingGermsTransparentFoamAndNoToolInThePage) {
-  start();
+  start(GetParam());
   EXPECT_EQ(fase4->patient(), GetParam());
   EXPECT_TRUE(fase4->germscaption->isVisible());
   for (int k = 0; k < kGermCount; ++k) {
@@ -151,7 +165,7 @@ TEST_P(Fase4Test, StartsWithPulsingGermsTransparentFoamAndNoToolInThePage) {
 }
 
 TEST_P(Fase4Test, PlaysTheSixStepsOneAfterAnother) {
-  start();
+  start(GetParam());
 
   // 1. Germs: each tap kills one; a second tap on a killed one counts nothing.
   const Vec2 first = centre(fase4->germs[0]);
@@ -244,7 +258,7 @@ TEST_P(Fase4Test, PlaysTheSixStepsOneAfterAnother) {
 }
 
 TEST_P(Fase4Test, BrushingKeepsItsFoamWhenLetGoAndTheSpongeShowsOnlyOnFoam) {
-  start();
+  start(GetParam());
   tapAllGerms();
   cleanTongue();
   touchDown(pt(kTongueCleanerSlot));
@@ -266,7 +280,7 @@ TEST_P(Fase4Test, BrushingKeepsItsFoamWhenLetGoAndTheSpongeShowsOnlyOnFoam) {
 }
 
 TEST_P(Fase4Test, ASecondFingerTapsGermsButNeitherPicksNorDropsTheHeldTool) {
-  start();
+  start(GetParam());
   for (int k = 1; k < kGermCount; ++k) {
     tap(centre(fase4->germs[k]));
     frames(2);
@@ -297,5 +311,135 @@ INSTANTIATE_TEST_SUITE_P(Patients, Fase4Test, ::testing::Values(3, 4),
                          [](const ::testing::TestParamInfo<int>& row) {
                            return row.param == 3 ? std::string("Boy") : std::string("Girl");
                          });
+
+// --- buttons before their step, leaving at any step ------------------------------------------
+
+struct EarlyCase {
+  const char* name;
+  VynImage* Fase4::*button;
+};
+
+void PrintTo(const EarlyCase& c, std::ostream* out) { *out << c.name; }
+
+const EarlyCase kEarlyCases[] = {
+    {"TongueCleaner", &Fase4::tonguecleanerbtn},
+    {"ToothBrush", &Fase4::toothbrushbtn},
+    {"Freshener", &Fase4::freshenerbtn},
+};
+
+class Fase4EarlyButtonTest : public Fase4Play, public ::testing::WithParamInterface<EarlyCase> {};
+
+TEST_P(Fase4EarlyButtonTest, AButtonBroughtIntoReachBeforeItsStepDoesNothing) {
+  start(3);
+  VynImage* button = fase4->*GetParam().button;
+  button->setPosition(pt(600, 250));
+  touchDown(pt(600, 250));
+  EXPECT_EQ(fase4->tonguestate, 0);
+  EXPECT_EQ(fase4->brushstate, 0);
+  EXPECT_EQ(fase4->freshenerstate, 0);
+  EXPECT_FALSE(frameHidden());
+  release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, Fase4EarlyButtonTest, ::testing::ValuesIn(kEarlyCases),
+                         [](const ::testing::TestParamInfo<EarlyCase>& row) { return std::string(row.param.name); });
+
+enum class Fase4Step { Germs, TongueCleaner, Brush, Shower, WaterRemover, Freshener };
+
+struct LeaveCase {
+  const char* name;
+  Fase4Step reach;
+  bool holdTool;  // the step's tool held (and worked a little) when the child leaves
+  bool byNext;    // else the back key
+  const char* arrivesAt;
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* out) { *out << c.name; }
+
+const LeaveCase kLeaveCases[] = {
+    {"GermsByNext", Fase4Step::Germs, false, true, "Design"},
+    {"TongueCleanerHeldByBackKey", Fase4Step::TongueCleaner, true, false, "HomeScreen"},
+    {"BrushHeldByBackKey", Fase4Step::Brush, true, false, "HomeScreen"},
+    {"ShowerComingByNext", Fase4Step::Shower, false, true, "Design"},
+    {"ShowerHeldByBackKey", Fase4Step::Shower, true, false, "HomeScreen"},
+    {"WaterRemoverHeldByBackKey", Fase4Step::WaterRemover, true, false, "HomeScreen"},
+    {"FreshenerSprayingByBackKey", Fase4Step::Freshener, true, false, "HomeScreen"},
+    {"FreshenerWaitingByNext", Fase4Step::Freshener, false, true, "Design"},
+};
+
+class Fase4LeaveTest : public Fase4Play, public ::testing::WithParamInterface<LeaveCase> {
+ protected:
+  void SetUp() override {
+    Fase4Play::SetUp();
+    previousWritable_ = engine::FileUtils::shared().writablePath();
+    char pattern[] = "/tmp/pelliwig-fase4-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    ASSERT_NE(made, nullptr);
+    writableDir_ = std::string(made) + "/";
+    ASSERT_TRUE(engine::FileUtils::shared().setWritablePath(writableDir_));
+  }
+  void TearDown() override {
+    Fase4Play::TearDown();
+    engine::FileUtils::shared().setWritablePath(previousWritable_);
+    std::error_code ignored;
+    std::filesystem::remove_all(writableDir_, ignored);
+  }
+  void reach(Fase4Step step) {
+    if (step > Fase4Step::Germs) tapAllGerms();
+    if (step > Fase4Step::TongueCleaner) cleanTongue();
+    if (step > Fase4Step::Brush) brushTeeth();
+    if (step > Fase4Step::Shower) washFoam();
+    if (step > Fase4Step::WaterRemover) drainWater();
+  }
+  void holdAndWork(Fase4Step step) {
+    const Vec2 slot = step == Fase4Step::Freshener ? kFreshenerSlot
+                      : step <= Fase4Step::Brush  ? kTongueCleanerSlot
+                                                  : kSlot;
+    touchDown(pt(slot));
+    const Vec2 spot = step == Fase4Step::TongueCleaner ? centre(fase4->tonguedirt)
+                      : step == Fase4Step::Freshener   ? centre(fase4->dent)
+                                                       : pt(400, 400);
+    for (int i = 0; i < 20; ++i) moveAt(spot, i);
+  }
+  bool scheduled(void (Fase4::*timer)(float)) const {
+    return engine::Director::shared().scheduler().isScheduled(engine::timerSelector(timer), fase4);
+  }
+
+  std::string writableDir_;
+  std::string previousWritable_;
+};
+
+bool anyRunning(const engine::Node* node) {
+  if (node->numberOfRunningActions() > 0) return true;
+  for (const engine::Node* child : node->children()) {
+    if (anyRunning(child)) return true;
+  }
+  return false;
+}
+
+TEST_P(Fase4LeaveTest, LeavingDropsTheScenesTimersAndActionsAndTheNextButtonSavesThePicture) {
+  const LeaveCase& c = GetParam();
+  start(3);
+  reach(c.reach);
+  if (c.holdTool) holdAndWork(c.reach);
+  engine::RefPtr<Fase4> left(fase4);
+  if (c.byNext) {
+    tap(pt(640, 860));
+  } else {
+    engine::Director::shared().handleBackKey();
+  }
+  wait(1.5);
+  EXPECT_EQ(sceneName(), c.arrivesAt);
+  EXPECT_FALSE(randomTimer());
+  EXPECT_FALSE(scheduled(&Fase4::functioncreateshower));
+  EXPECT_FALSE(scheduled(&Fase4::functioncreatewaterremover));
+  EXPECT_FALSE(anyRunning(left.get()));
+  EXPECT_EQ(std::filesystem::exists(writableDir_ + "Image_Save.png"), c.byNext);
+  wait(4.0);
+  EXPECT_EQ(sceneName(), c.arrivesAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Fase4LeaveTest, ::testing::ValuesIn(kLeaveCases),
+                         [](const ::testing::TestParamInfo<LeaveCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
