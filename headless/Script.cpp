@@ -24,6 +24,7 @@ const std::map<std::string, Syntax>& syntaxTable() {
       {"down", {Kind::Down, 2, 3, false, 1}},       {"move", {Kind::Move, 2, 3, false, 1}},
       {"up", {Kind::Up, 2, 3, false, 1}},           {"tap", {Kind::Tap, 2, 2, false, 1}},
       {"drag", {Kind::Drag, 5, 5, false, 2}},       {"back", {Kind::Back, 0, 0, false, 0}},
+      {"glide", {Kind::Glide, 5, 5, false, 2}},
       {"background", {Kind::Background, 0, 0, false, 0}}, {"foreground", {Kind::Foreground, 0, 0, false, 0}},
       {"shot", {Kind::Shot, 0, 0, true, 0}},        {"dump", {Kind::Dump, 0, 0, true, 0}},
   };
@@ -110,7 +111,7 @@ ScriptParseResult parseScript(const std::string& text, float windowWidth, float 
       command.touchId = static_cast<int>(id);
       command.numbers.pop_back();
     }
-    if ((syntax.kind == Kind::Wait || syntax.kind == Kind::Drag) && command.numbers.back() < 0) {
+    if ((syntax.kind == Kind::Wait || syntax.kind == Kind::Drag || syntax.kind == Kind::Glide) && command.numbers.back() < 0) {
       result.error = lineError(lineNumber, "a duration cannot be negative");
       return result;
     }

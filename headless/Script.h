@@ -10,10 +10,11 @@
 //   down X Y [ID] | move X Y [ID] | up X Y [ID]
 //   tap X Y                       down, one frame, up
 //   drag X1 Y1 X2 Y2 SECONDS      down, a move every frame along the line, up
+//   glide X1 Y1 X2 Y2 SECONDS     the finger that is down moves every frame along the line
 //   back | background | foreground
 //   shot FILE.png | dump FILE.json
 struct ScriptCommand {
-  enum class Kind { Units, Wait, Down, Move, Up, Tap, Drag, Back, Background, Foreground, Shot, Dump };
+  enum class Kind { Units, Wait, Down, Move, Up, Tap, Drag, Glide, Back, Background, Foreground, Shot, Dump };
   Kind kind;
   int line = 0;
   std::vector<double> numbers;  // coordinates already in window points
