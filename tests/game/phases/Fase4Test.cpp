@@ -307,6 +307,17 @@ TEST_P(Fase4Test, ASecondFingerTapsGermsButNeitherPicksNorDropsTheHeldTool) {
   EXPECT_EQ(fase4->tonguestate, 0);
 }
 
+TEST_P(Fase4Test, ADoubleTapPullsTheWeiredFaceForASecond) {
+  start(GetParam());
+  tap(pt(384, 700));
+  frames(6);
+  tap(pt(384, 700));
+  wait(0.3);
+  EXPECT_EQ(face(), "weired");
+  wait(1.0);
+  EXPECT_EQ(face(), "normal");
+}
+
 INSTANTIATE_TEST_SUITE_P(Patients, Fase4Test, ::testing::Values(3, 4),
                          [](const ::testing::TestParamInfo<int>& row) {
                            return row.param == 3 ? std::string("Boy") : std::string("Girl");
