@@ -24,6 +24,7 @@ void writeNode(JsonWriter& json, const engine::Node* node) {
   json.key("type").value(node->typeName());
   const std::string texture = textureOf(node);
   if (!texture.empty()) json.key("texture").value(texture);
+  if (auto* sprite = dynamic_cast<const engine::Sprite*>(node)) json.key("flipX").value(sprite->isFlipX());
   json.key("x").value(static_cast<double>(node->position().x));
   json.key("y").value(static_cast<double>(node->position().y));
   json.key("scaleX").value(static_cast<double>(node->scaleX()));

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/render/Texture2D.h"
@@ -10,6 +12,19 @@ Canvas Canvas::forPoints(int width, int height) {
   Canvas canvas;
   canvas.image = Image(width > 0 ? width : 0, height > 0 ? height : 0);
   canvas.pointsToPixels = {1, 0, 0, -1, 0, static_cast<float>(canvas.image.height)};
+  return canvas;
+}
+
+Canvas Canvas::forPoints(int width, int height, float pixelsPerPoint) {
+  if (!(pixelsPerPoint > 0) || pixelsPerPoint == 1) return forPoints(width, height);
+  auto pixels = [pixelsPerPoint](int points) {
+    return points > 0 ? std::max(1, static_cast<int>(std::lround(points * pixelsPerPoint))) : 0;
+  };
+  Canvas canvas;
+  canvas.image = Image(pixels(width), pixels(height));
+  const float sx = width > 0 ? static_cast<float>(canvas.image.width) / static_cast<float>(width) : 1;
+  const float sy = height > 0 ? static_cast<float>(canvas.image.height) / static_cast<float>(height) : 1;
+  canvas.pointsToPixels = {sx, 0, 0, -sy, 0, static_cast<float>(canvas.image.height)};
   return canvas;
 }
 

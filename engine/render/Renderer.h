@@ -25,6 +25,8 @@ struct Canvas {
 
   // A canvas of w x h pixels showing w x h points (a render texture at content scale 1).
   static Canvas forPoints(int width, int height);
+  // A canvas showing w x h points with `pixelsPerPoint` pixels along each point (rounded).
+  static Canvas forPoints(int width, int height, float pixelsPerPoint);
 };
 
 // What nodes draw with. Everything is triangles: a sprite is two, a grid effect or a

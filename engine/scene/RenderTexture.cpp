@@ -1,5 +1,8 @@
 #include "engine/scene/RenderTexture.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -8,18 +11,33 @@
 
 namespace engine {
 
-RenderTexture* RenderTexture::create(int widthPoints, int heightPoints) {
-  return createWith<RenderTexture>(&RenderTexture::initWithSize, widthPoints, heightPoints);
+namespace {
+
+// Bounds the picture's memory whatever density is asked for.
+constexpr float kMaxPixelsPerPoint = 4;
+
+}  // namespace
+
+RenderTexture* RenderTexture::create(int widthPoints, int heightPoints, float pixelsPerPoint) {
+  return createWith<RenderTexture>(&RenderTexture::initWithSize, widthPoints, heightPoints, pixelsPerPoint);
 }
 
-bool RenderTexture::initWithSize(int widthPoints, int heightPoints) {
+bool RenderTexture::initWithSize(int widthPoints, int heightPoints, float pixelsPerPoint) {
   if (widthPoints <= 0 || heightPoints <= 0 || !Node::init()) return false;
-  canvas_ = Canvas::forPoints(widthPoints, heightPoints);
+  if (!std::isfinite(pixelsPerPoint) || pixelsPerPoint <= 0) {
+    log("render texture: %g pixels per point is no density; 1 is used", pixelsPerPoint);
+    pixelsPerPoint = 1;
+  }
+  pixelsPerPoint_ = std::min(pixelsPerPoint, kMaxPixelsPerPoint);
+  canvas_ = Canvas::forPoints(widthPoints, heightPoints, pixelsPerPoint_);
   texture_ = Texture2D::createWithImage(canvas_.image);
   if (!texture_) return false;
   texture_->retain();
   sprite_ = Sprite::createWithTexture(texture_);
   if (!sprite_) return false;
+  // The sprite shows the texture's pixels at the points they stand for.
+  sprite_->setScaleX(static_cast<float>(widthPoints) / static_cast<float>(canvas_.image.width));
+  sprite_->setScaleY(static_cast<float>(heightPoints) / static_cast<float>(canvas_.image.height));
   addChild(sprite_);
   setContentSize(Size(static_cast<float>(widthPoints), static_cast<float>(heightPoints)));
   return true;

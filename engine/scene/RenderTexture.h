@@ -11,11 +11,13 @@ class Sprite;
 class Texture2D;
 
 // An off-screen picture that nodes can be drawn into. Between begin() and end() every draw goes
-// into it; a sprite child shows the result.
+// into it; a sprite child shows the result. It covers width x height points with
+// `pixelsPerPoint` pixels along each point (1 by default), so a picture meant for a dense window
+// can be as sharp as the window.
 class RenderTexture : public Node {
  public:
-  static RenderTexture* create(int widthPoints, int heightPoints);
-  bool initWithSize(int widthPoints, int heightPoints);
+  static RenderTexture* create(int widthPoints, int heightPoints, float pixelsPerPoint = 1);
+  bool initWithSize(int widthPoints, int heightPoints, float pixelsPerPoint = 1);
   ~RenderTexture() override;
 
   void begin();
@@ -29,6 +31,7 @@ class RenderTexture : public Node {
   // line) when it cannot be written.
   bool saveToFile(const std::string& fileName);
 
+  float pixelsPerPoint() const { return pixelsPerPoint_; }
   Sprite* sprite() const { return sprite_; }
   Texture2D* texture() const { return texture_; }
   const Image& image() const { return canvas_.image; }
@@ -39,6 +42,7 @@ class RenderTexture : public Node {
   Canvas canvas_;
   Texture2D* texture_ = nullptr;
   Sprite* sprite_ = nullptr;
+  float pixelsPerPoint_ = 1;
   bool drawing_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 
@@ -62,6 +64,29 @@ TEST_F(LabelAndRenderTextureTest, RenderTextureCapturesWhatIsDrawnAndSavesItWith
   ASSERT_TRUE(engine::decodeImage(bytes->data(), bytes->size(), back, error)) << error;
   EXPECT_EQ(back.width, 32);
   std::filesystem::remove_all(dir);
+}
+
+TEST_F(LabelAndRenderTextureTest, ADenseRenderTextureHasMorePixelsButShowsTheSamePoints) {
+  engine::RenderTexture* target = engine::RenderTexture::create(32, 16, 3.375f);
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->image().width, 108);
+  EXPECT_EQ(target->image().height, 54);
+  EXPECT_EQ(target->contentSize(), engine::Size(32, 16));
+  // The sprite showing it covers the same 32 x 16 points.
+  EXPECT_EQ(target->sprite()->boundingBox().size, engine::Size(32, 16));
+  engine::LayerColor* red = engine::LayerColor::create(engine::Color4B{255, 0, 0, 255}, 16, 16);
+  target->beginWithClear(0, 0, 1, 1);
+  red->visit(*engine::Director::shared().renderer(), engine::AffineTransform::identity());
+  target->end();
+  const engine::Image& picture = target->image();
+  EXPECT_EQ(picture.pixel(53, 2)[0], 255);  // the left 16 points are 54 pixels
+  EXPECT_EQ(picture.pixel(54, 2)[2], 255);
+  // Nonsense densities fall back to one pixel per point.
+  for (float density : {0.0f, -2.0f, NAN}) {
+    engine::RenderTexture* plain = engine::RenderTexture::create(8, 4, density);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->image().width, 8);
+  }
 }
 
 TEST_F(LabelAndRenderTextureTest, AFailedSaveIsReportedNotHidden) {
