@@ -58,5 +58,21 @@ std::vector<std::string> started(const JsonValue& dump);
 bool playing(const JsonValue& dump, const std::string& file);
 // The mean difference of two pictures' colour channels, 0 to 255.
 double meanDifference(const engine::Image& a, const engine::Image& b);
+// Each shot is a whole 320 × 480 window and differs from the one before by more than
+// `minimumDifference` on average.
+template <size_t N>
+void expectEachShotDiffers(const ChainRun& run, const char* const (&shots)[N], double minimumDifference) {
+  engine::Image previous;
+  for (const char* name : shots) {
+    SCOPED_TRACE(name);
+    const engine::Image shot = run.shot(name);
+    EXPECT_EQ(shot.width, 320);
+    EXPECT_EQ(shot.height, 480);
+    if (previous.width) {
+      EXPECT_GT(meanDifference(previous, shot), minimumDifference);
+    }
+    previous = shot;
+  }
+}
 
 }  // namespace chain

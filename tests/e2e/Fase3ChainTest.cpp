@@ -47,17 +47,7 @@ class Fase3ChainTest : public ChainTest<Fase3ChainTest> {
 };
 
 TEST_F(Fase3ChainTest, EveryStepLeavesAShotThatDiffersFromTheStepBefore) {
-  engine::Image previous;
-  for (const char* name : kShots) {
-    SCOPED_TRACE(name);
-    const engine::Image shot = run_->shot(name);
-    EXPECT_EQ(shot.width, 320);
-    EXPECT_EQ(shot.height, 480);
-    if (previous.width) {
-      EXPECT_GT(chain::meanDifference(previous, shot), 0.2);
-    }
-    previous = shot;
-  }
+  chain::expectEachShotDiffers(*run_, kShots, 0.2);
 }
 
 TEST_F(Fase3ChainTest, StartsWithTheGirlsDirtyMouthAndTheShowerInThePanel) {

@@ -33,17 +33,7 @@ class HelloWorldChainTest : public ChainTest<HelloWorldChainTest> {
 };
 
 TEST_F(HelloWorldChainTest, EveryStepLeavesAShotThatDiffersFromTheStepBefore) {
-  engine::Image previous;
-  for (const char* name : kShots) {
-    SCOPED_TRACE(name);
-    const engine::Image shot = run_->shot(name);
-    EXPECT_EQ(shot.width, 320);
-    EXPECT_EQ(shot.height, 480);
-    if (previous.width) {
-      EXPECT_GT(chain::meanDifference(previous, shot), 0.5);
-    }
-    previous = shot;
-  }
+  chain::expectEachShotDiffers(*run_, kShots, 0.5);
 }
 
 TEST_F(HelloWorldChainTest, TheDryerGivenBackEarlyWaitsInTheCommonSlot) {
