@@ -6,6 +6,7 @@
 #include "kit/VynImage.h"
 #include "kit/VynSound.h"
 #include "phases/PhaseSceneTable.h"
+#include "phases/ScenePictures.h"
 
 using engine::Vec2;
 using namespace fase3;
@@ -51,14 +52,6 @@ const ToolPicture kToolPictures[] = {
     {&Fase3::dirtremovercaption, "Dirt-Removing.png", {870, 200}, kCentre, Size::Reference, 16, StartAs::Hidden},
 };
 
-VynImage* addPicture(engine::Node* layer, const char* picture, Vec2 ref, int z) {
-  const Vec2 at = layout::refPoint(ref.x, ref.y);
-  VynImage* image = VynImage::imageAdd(layer, picture, at.x, at.y);
-  image->applyScale(layout::refScale(1));
-  layer->reorderChild(image, z);
-  return image;
-}
-
 void applySize(VynImage* image, Size size) {
   switch (size) {
     case Size::Reference: image->applyScale(layout::refScale(1)); return;
@@ -99,18 +92,13 @@ bool Fase3::init() {
   return true;
 }
 
-void Fase3::functioncreatebackground() {
-  VynImage* background = addPicture(this, "fase1_bg_ipad.jpg", {384, 512}, 0);
-  background->applyScaleX(layout::refScaleX(1));
-  background->applyScaleY(layout::refScaleY(1));
-  addPicture(this, "Button_Panel.png", {384, 75}, 13);
-}
+void Fase3::functioncreatebackground() { scene_pictures::addClinicAndPanel(this); }
 
 void Fase3::function_create_tools() {
   water.createShower();
   water.createWaterRemover();
   for (const ToolPicture& row : kToolPictures) {
-    VynImage* image = addPicture(this, row.picture, row.position, row.z);
+    VynImage* image = scene_pictures::add(this, row.picture, row.position, row.z);
     image->applyAnchorPoint(row.anchor.x, row.anchor.y);
     applySize(image, row.size);
     if (row.start == StartAs::Hidden) image->setVisible(false);

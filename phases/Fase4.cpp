@@ -10,6 +10,7 @@
 #include "kit/VynParticle.h"
 #include "kit/VynSound.h"
 #include "phases/PhaseSceneTable.h"
+#include "phases/ScenePictures.h"
 
 using engine::Vec2;
 using namespace fase4;
@@ -45,14 +46,6 @@ const ToolPicture kFreshenerPictures[] = {
     {&Fase4::freshenercaption, "Mouth-Freshner.png", kCaption, 16, StartAs::Hidden},
 };
 
-VynImage* addPicture(engine::Node* layer, const char* picture, Vec2 ref, int z) {
-  const Vec2 at = layout::refPoint(ref.x, ref.y);
-  VynImage* image = VynImage::imageAdd(layer, picture, at.x, at.y);
-  image->applyScale(layout::refScale(1));
-  layer->reorderChild(image, z);
-  return image;
-}
-
 }  // namespace
 
 float Fase4::unitClosed() { return static_cast<float>(engine::random() / 4294967295.0); }
@@ -86,17 +79,12 @@ bool Fase4::init() {
   return true;
 }
 
-void Fase4::functioncreatebackground() {
-  VynImage* background = addPicture(this, "fase1_bg_ipad.jpg", {384, 512}, 0);
-  background->applyScaleX(layout::refScaleX(1));
-  background->applyScaleY(layout::refScaleY(1));
-  addPicture(this, "Button_Panel.png", {384, 75}, 13);
-}
+void Fase4::functioncreatebackground() { scene_pictures::addClinicAndPanel(this); }
 
 void Fase4::functioncreatetools() {
   for (int k = 1; k <= kGermCount; ++k) {
     const std::string picture = "g" + std::to_string(k) + ".png";
-    VynImage* germ = addPicture(this, picture.c_str(), kGerms[k - 1], kGermZ);
+    VynImage* germ = scene_pictures::add(this, picture.c_str(), kGerms[k - 1], kGermZ);
     // The pulse's first half lasts 5 / k whole seconds: 5, 2, 1, 1, 1.
     const float lowTime = static_cast<float>(5 / k);
     germ->runAction(VynRepeatForever::applyRepeatForever(VynSequence::applySequence(
@@ -106,7 +94,7 @@ void Fase4::functioncreatetools() {
     germs[k - 1] = germ;
   }
   auto make = [this](const ToolPicture& row) {
-    VynImage* image = addPicture(this, row.picture, row.position, row.z);
+    VynImage* image = scene_pictures::add(this, row.picture, row.position, row.z);
     if (row.start == StartAs::Hidden) image->setVisible(false);
     this->*row.member = image;
   };
@@ -126,7 +114,7 @@ void Fase4::functioncreatebubbles() {
       const Vec2 at = group.rowAlongX ? Vec2(along, across) : Vec2(across, along);
       const float size = kBubbleSize + kBubbleSizeSpread * unitClosed();
       const int z = group.randomZ ? 12 + static_cast<int>(engine::random() % 3) : 13;
-      VynImage* bubble = addPicture(this, "soap_bubble.png", at, z);
+      VynImage* bubble = scene_pictures::add(this, "soap_bubble.png", at, z);
       bubble->applyScale(layout::refScale(size));
       bubble->applyAlpha(0);
       addFollower(bubble, at);

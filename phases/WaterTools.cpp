@@ -6,6 +6,7 @@
 #include "kit/VynActions.h"
 #include "kit/VynImage.h"
 #include "kit/VynSound.h"
+#include "phases/ScenePictures.h"
 
 using engine::Vec2;
 
@@ -26,11 +27,8 @@ void placeAt(engine::Node* node, Vec2 ref) { node->setPosition(layout::refPoint(
 
 // A picture of the tool set at scale s with its anchor and z-order.
 VynImage* addPicture(engine::Node* scene, const char* picture, Vec2 ref, Vec2 anchor, int z) {
-  const Vec2 at = layout::refPoint(ref.x, ref.y);
-  VynImage* image = VynImage::imageAdd(scene, picture, at.x, at.y);
+  VynImage* image = scene_pictures::add(scene, picture, ref, z);
   image->applyAnchorPoint(anchor.x, anchor.y);
-  image->applyScale(layout::refScale(1));
-  scene->reorderChild(image, z);
   return image;
 }
 
