@@ -107,7 +107,6 @@ void WaterTools::pickShower(Vec2 finger) {
 WaterMove WaterTools::dragShower(Vec2 finger) {
   WaterMove move;
   if (!(finger.y < layout::refY(rule_.moveBelowY) && finger.x > layout::refX(rule_.moveRightOfX))) return move;
-  move.moved = true;
   showertool->setPosition(finger);
   scene_.toolparticles->setPosition(finger + offsetPoints(rule_.streamOffset));
   move.soundStarted = startSound("Shower.m4a");
@@ -166,7 +165,6 @@ void WaterTools::pickWaterRemover() {
 WaterMove WaterTools::dragWaterRemover(Vec2 finger) {
   WaterMove move;
   if (!(finger.x > layout::refX(rule_.drainMoveRightOfX))) return move;
-  move.moved = true;
   waterremovertool->setPosition(finger);
   move.inArea = finger.y > layout::refY(rule_.drainAboveY) && finger.x < layout::refX(rule_.drainLeftOfX) &&
                 finger.y < layout::refY(rule_.drainBelowY);

@@ -44,7 +44,6 @@ const WaterToolsRule& fase4();
 
 // What one move of a held shower or water remover did.
 struct WaterMove {
-  bool moved = false;         // the tool followed the finger
   bool inArea = false;        // over the mouth, where it works
   bool soundStarted = false;  // its looping sound began with this move
   bool finished = false;      // the step is done (the scene then calls the matching finish)
