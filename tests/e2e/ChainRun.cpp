@@ -2,36 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
 constexpr double kX = 320.0 / 768;
 constexpr double kY = 480.0 / 1024;
 
-std::string scriptPath(const std::string& name) {
-  const char* source = std::getenv("PELLIWIG_SOURCE");
-  EXPECT_NE(source, nullptr);
-  return std::string(source ? source : ".") + "/tests/e2e/scripts/" + name;
-}
-
 }  // namespace
 
-ChainRun::ChainRun(const std::string& scriptName)
-    : result_(runProcess({gameBinary(), "--headless", "--script", scriptPath(scriptName), "--data-dir",
-                          dir_.file("data"), "--assets", assetsDirectory(), "--seed", "7"},
-                         {}, dir_.path())) {}
-
-JsonValue ChainRun::dump(const std::string& name) const { return parseJson(readTextFile(dir_.file(name))); }
-
-engine::Image ChainRun::shot(const std::string& name) const {
-  const std::string png = readTextFile(dir_.file(name));
-  engine::Image image;
-  std::string error;
-  EXPECT_TRUE(engine::decodeImage(reinterpret_cast<const uint8_t*>(png.data()), png.size(), image, error))
-      << name << ": " << error;
-  return image;
-}
+JsonValue ChainRun::dump(const std::string& name) const { return parseJson(readTextFile(file(name))); }
 
 namespace chain {
 
@@ -72,17 +50,6 @@ bool playing(const JsonValue& dump, const std::string& file) {
     if (playingId.number == id) return true;
   }
   return false;
-}
-
-double meanDifference(const engine::Image& a, const engine::Image& b) {
-  if (a.width != b.width || a.height != b.height || a.width == 0) return 0;
-  double total = 0;
-  for (int y = 0; y < a.height; ++y) {
-    for (int x = 0; x < a.width; ++x) {
-      for (int c = 0; c < 3; ++c) total += std::abs(int(a.pixel(x, y)[c]) - int(b.pixel(x, y)[c]));
-    }
-  }
-  return total / (a.width * a.height * 3.0);
 }
 
 }  // namespace chain

@@ -7,23 +7,23 @@
 
 #include "engine/render/Image.h"
 #include "support/JsonReader.h"
-#include "support/ProcessRunner.h"
+#include "support/PictureFiles.h"
+#include "support/ScriptRun.h"
 
-// One headless run of the real binary over a script of tests/e2e/scripts, in a fresh directory
-// that keeps its shots and dumps, with the readers the chain tests check them with. Positions
-// are reference units of the 768 × 1024 page.
+// One headless run of the real binary over a script of tests/e2e/scripts (a ScriptRun), with the
+// readers the chain tests check its shots and dumps with. Positions are reference units of the
+// 768 × 1024 page.
 class ChainRun {
  public:
-  explicit ChainRun(const std::string& scriptName);
+  explicit ChainRun(const std::string& scriptName) : run_(scriptName) {}
 
-  const ProcessResult& result() const { return result_; }
-  std::string file(const std::string& name) const { return dir_.file(name); }
+  const ProcessResult& result() const { return run_.result; }
+  std::string file(const std::string& name) const { return run_.file(name); }
   JsonValue dump(const std::string& name) const;
-  engine::Image shot(const std::string& name) const;
+  engine::Image shot(const std::string& name) const { return decodePng(file(name)); }
 
  private:
-  TemporaryDirectory dir_;
-  ProcessResult result_;
+  ScriptRun run_;
 };
 
 // A test suite over one run of its script, made once for all its tests: `Suite` names the
@@ -56,8 +56,6 @@ void expectAt(const JsonValue& node, double refX, double refY);
 std::vector<std::string> started(const JsonValue& dump);
 // Whether the last effect of `file` started is still playing.
 bool playing(const JsonValue& dump, const std::string& file);
-// The mean difference of two pictures' colour channels, 0 to 255.
-double meanDifference(const engine::Image& a, const engine::Image& b);
 // Each shot is a whole 320 × 480 window and differs from the one before by more than
 // `minimumDifference` on average.
 template <size_t N>
@@ -69,7 +67,7 @@ void expectEachShotDiffers(const ChainRun& run, const char* const (&shots)[N], d
     EXPECT_EQ(shot.width, 320);
     EXPECT_EQ(shot.height, 480);
     if (previous.width) {
-      EXPECT_GT(meanDifference(previous, shot), minimumDifference);
+      EXPECT_GT(::meanDifference(previous, shot), minimumDifference);
     }
     previous = shot;
   }

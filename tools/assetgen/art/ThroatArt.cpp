@@ -10,36 +10,67 @@ namespace assetgen {
 
 using namespace kit;
 
+// The light's ring and the overlay's hole share one geometry: the overlay is drawn at 1.27 times
+// the light's scale, so its hole (radius kHoleRadius) opens exactly as far as the ring's inside
+// edge, and the hole's soft rim lies under the opaque ring.
+namespace {
+constexpr float kRingRadius = 142;  // Round.png, centre of the ring
+constexpr float kRingWidth = 10;
+constexpr float kOverlayScale = 1.27f;
+// Clear a little beyond the ring's inside edge, opaque a little inside its outside edge.
+constexpr float kHoleRadius = (kRingRadius - kRingWidth / 2 + 2) / kOverlayScale;
+constexpr float kHoleRim = (kRingWidth - 4) / kOverlayScale;
+}  // namespace
+
 void darkOverlay(Canvas& c, int) {
-  // Big enough to cover the window wherever the light goes; the hole matches Round.png.
-  const float cx = c.width() / 2.0f, cy = c.height() / 2.0f, hole = 118;
-  c.fillAll(Color{0.0f, 0.0f, 0.03f, 0.97f});
-  c.fillEllipse(cx, cy, hole + 10, hole + 10,
-                Paint::radial({cx, cy}, hole + 10, Color{0, 0, 0, 1}, Color{0, 0, 0, 0.0f}), Blend::Erase);
-  c.fillEllipse(cx, cy, hole - 2, hole - 2, Color{0, 0, 0, 1}, Blend::Erase);
+  // Opaque black with a round hole; the scene fills the rest of the window around it.
+  const float cx = c.width() / 2.0f, cy = c.height() / 2.0f;
+  c.fillAll(Color{0, 0, 0, 1});
+  c.fillEllipse(cx, cy, kHoleRadius + kHoleRim, kHoleRadius + kHoleRim,
+                Paint::radial({cx, cy}, kHoleRadius + kHoleRim, Color{0, 0, 0, 1}, Color{0, 0, 0, 0.0f}), Blend::Erase);
+  c.fillEllipse(cx, cy, kHoleRadius, kHoleRadius, Color{0, 0, 0, 1}, Blend::Erase);
 }
 
 void lightRing(Canvas& c, int) {
-  c.fillEllipse(150, 150, 148, 148, Paint::radial({150, 150}, 148, Color{1, 0.95f, 0.7f, 0.08f}, Color{1, 0.9f, 0.5f, 0.22f}));
-  c.strokeEllipse(150, 150, 142, 142, 8, Color{1, 0.9f, 0.5f, 0.6f});
+  // A warm glowing rim; inside it the throat shows as it is.
+  const float centre = c.width() / 2.0f;
+  c.strokeEllipse(centre, centre, kRingRadius + 3, kRingRadius + 3, 6, Color{1, 0.85f, 0.4f, 0.35f});
+  c.strokeEllipse(centre, centre, kRingRadius, kRingRadius, kRingWidth, Color{1, 0.9f, 0.55f, 1});
+  c.strokeEllipse(centre, centre, kRingRadius, kRingRadius, 3, Color{1, 1, 0.85f, 1});
 }
 
 void bagToolButton(Canvas& c, int variant) {
+  // Drawn on a 240-pixel design, scaled to the picture's size.
   static const int tools[4] = {Tool::CottonStick, Tool::Tube, Tool::Laser, Tool::BugDrill};
   static const char* names[4] = {"COTTON", "TUBE", "LASER", "DRILL"};
+  const float k = c.width() / 240.0f;
+  c.save();
+  c.scale(k, k);
   if (variant == 4) {
     c.fillRoundRect(10, 10, 220, 220, 40, kInk.withAlpha(0.5f));
+    // An empty slot, the same either way round (the laser's button is shown mirrored).
     c.strokeRoundRect(20, 20, 200, 200, 34, 6, kWhite.withAlpha(0.7f));
-    label(c, "IN USE", 120, 120, 40, 180);
+    c.strokeEllipse(120, 120, 50, 50, 8, kWhite.withAlpha(0.6f));
+    c.fillEllipse(120, 120, 14, 14, kWhite.withAlpha(0.6f));
+    c.restore();
     return;
   }
   const Color colors[4] = {kYellow, kOrange, kPurple, kRed};
   glossyRect(c, 8, 8, 224, 224, 40, colors[variant], 6);
-  // Fit the tool into the upper part of the button.
-  Canvas fitted(160, 160);
-  toolPicture(fitted, tools[variant]);
-  c.draw(fitted, 40, 18);
+  // The scene shows the laser's button mirrored, so its word is drawn mirrored to read right.
+  const bool mirrored = variant == 2;
+  if (mirrored) {
+    c.translate(240, 0);
+    c.scale(-1, 1);
+  }
   label(c, names[variant], 120, 198, 40, 190);
+  c.restore();
+  // Fit the tool into the upper part of the button.
+  const int fittedSize = static_cast<int>(160 * k);
+  Canvas fitted(fittedSize, fittedSize);
+  fitted.scale(k, k);
+  toolPicture(fitted, tools[variant]);
+  c.draw(fitted, static_cast<int>(40 * k), static_cast<int>(18 * k));
 }
 
 void laserBeam(Canvas& c, int variant) {
