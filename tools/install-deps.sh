@@ -8,6 +8,7 @@ PACKAGES=(
   libcurl4-openssl-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libpng-dev libjpeg-dev zlib1g-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libpixman-1-dev libcairo2-dev
   xvfb xauth default-jdk-headless
 )
 

@@ -7,14 +7,31 @@
 #include "engine/base/Log.h"
 #include "engine/render/BandWorkers.h"
 #include "engine/render/PixelOps.h"
+#include "engine/render/SpanKernels.h"
 #include "engine/render/SpanShader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TriangleEdges.h"
 
 namespace engine {
+namespace raster {
+
+// A triangle ready to fill: its edges, the pixels it may touch, and how to colour them.
+struct PreparedTriangle {
+  TriangleEdges edges;
+  PixelRect area;
+  ShadeInputs shade;
+  SpanFunction span = nullptr;
+  // Set when this triangle stands for a whole axis-aligned rectangle: every row of `area` is
+  // covered from x0 to x1.
+  bool rectangle = false;
+};
+
+}  // namespace raster
+
 namespace {
 
 using raster::PixelRect;
+using raster::PreparedTriangle;
 
 // A corner after the transform to target pixels.
 struct PixelVertex {
@@ -23,16 +40,11 @@ struct PixelVertex {
   float color[4];
 };
 
-// A triangle ready to fill: its edges, the pixels it may touch, and how to colour them.
-struct PreparedTriangle {
-  raster::TriangleEdges edges;
-  PixelRect area;
-  raster::ShadeInputs shade;
-  raster::SpanFunction span = nullptr;
-};
-
-// Below this many candidate pixels per draw, handing rows to other threads costs more than it saves.
-constexpr long kPixelsWorthSharing = 64 * 1024;
+// Below this many candidate pixels per draw, handing rows to other threads costs more than it
+// saves (helpers poll between the draws of a frame, so handing over costs a few microseconds).
+constexpr long kPixelsWorthSharing = 16 * 1024;
+// A clear is shared out in pieces of this many pixels.
+constexpr size_t kClearPiece = 64 * 1024;
 constexpr int kRowsPerPiece = 16;
 // Triangles reaching beyond this are cut down first, keeping the fixed-point maths in range.
 constexpr float kGuardBand = raster::TriangleEdges::kMaxCoordinate / 2;
@@ -123,7 +135,7 @@ bool prepare(const PixelVertex (&t)[3], const Image* texture, bool bilinear, Ble
       s.channels[i] = out.edges.plane(values);
     }
   }
-  out.span = raster::spanFunctionFor(s);
+  out.span = raster::prepareSpans(s);
   return true;
 }
 
@@ -131,12 +143,53 @@ void fillRows(const PreparedTriangle& t, Image& target, int rowBegin, int rowEnd
   const int y0 = std::max(t.area.y0, rowBegin);
   const int y1 = std::min(t.area.y1, rowEnd);
   for (int y = y0; y < y1; ++y) {
-    int x0 = 0, x1 = 0;
-    t.edges.span(y, x0, x1);
-    x0 = std::max(x0, t.area.x0);
-    x1 = std::min(x1, t.area.x1);
+    int x0 = t.area.x0, x1 = t.area.x1;
+    if (!t.rectangle) {
+      t.edges.span(y, x0, x1);
+      x0 = std::max(x0, t.area.x0);
+      x1 = std::min(x1, t.area.x1);
+    }
     if (x0 < x1) t.span(t.shade, target.pixel(0, y), y, x0, x1);
   }
+}
+
+// Where pixel centres at c + 0.5 first reach `edge` (snapped to 1/256 pixel as triangle corners
+// are): a rectangle covers the centres from its low edge (inclusive) to its high edge (exclusive),
+// as its two triangles do under the top-left rule.
+int firstCentreAtOrAfter(float edge) {
+  const int64_t snapped = std::llround(static_cast<double>(edge) * 256);
+  const int64_t offset = snapped - 128;
+  return static_cast<int>(offset >= 0 ? (offset + 255) / 256 : -((-offset) / 256));
+}
+
+// The two triangles of a quad as drawQuad makes them (lower-left, lower-right, upper-left, then
+// upper-left, lower-right, upper-right), when they form an axis-aligned rectangle in pixels with
+// one colour and a texture mapped without shear: the pixels it covers, else false.
+bool axisAlignedRectangle(const PixelVertex (&first)[3], const PixelVertex (&second)[3], PixelRect& covered) {
+  const PixelVertex& lowerLeft = first[0];
+  const PixelVertex& lowerRight = first[1];
+  const PixelVertex& upperLeft = first[2];
+  const PixelVertex& upperRight = second[2];
+  auto same = [](const PixelVertex& a, const PixelVertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && a.texCoord.x == b.texCoord.x &&
+           a.texCoord.y == b.texCoord.y && std::equal(a.color, a.color + 4, b.color);
+  };
+  if (!same(second[0], upperLeft) || !same(second[1], lowerRight)) return false;
+  for (const PixelVertex* v : {&lowerRight, &upperLeft, &upperRight}) {
+    if (!std::equal(v->color, v->color + 4, lowerLeft.color)) return false;
+  }
+  const bool sidesVertical = lowerLeft.position.x == upperLeft.position.x && lowerRight.position.x == upperRight.position.x;
+  const bool sidesHorizontal = lowerLeft.position.y == lowerRight.position.y && upperLeft.position.y == upperRight.position.y;
+  if (!sidesVertical || !sidesHorizontal) return false;
+  // The texture must vary along x only with x and along y only with y, or not at all.
+  const bool textureStraight = lowerLeft.texCoord.y == lowerRight.texCoord.y && upperLeft.texCoord.y == upperRight.texCoord.y &&
+                               lowerLeft.texCoord.x == upperLeft.texCoord.x && lowerRight.texCoord.x == upperRight.texCoord.x;
+  if (!textureStraight) return false;
+  const float xs[2] = {std::min(lowerLeft.position.x, lowerRight.position.x), std::max(lowerLeft.position.x, lowerRight.position.x)};
+  const float ys[2] = {std::min(lowerLeft.position.y, upperLeft.position.y), std::max(lowerLeft.position.y, upperLeft.position.y)};
+  covered = {firstCentreAtOrAfter(xs[0]), firstCentreAtOrAfter(ys[0]), firstCentreAtOrAfter(xs[1]),
+             firstCentreAtOrAfter(ys[1])};
+  return true;
 }
 
 bool isUsable(const Image& image) {
@@ -190,8 +243,8 @@ void SoftwareRenderer::drawTriangles(const Texture2D* texture, const Vertex* ver
   if (clip.empty()) return;
 
   const AffineTransform toPixels = canvas.pointsToPixels * transform;
-  std::vector<PreparedTriangle> triangles;
-  triangles.reserve(count / 3);
+  std::vector<PreparedTriangle>& triangles = prepared_;
+  triangles.clear();
   long candidatePixels = 0;
   auto add = [&](const PixelVertex (&t)[3]) {
     PreparedTriangle prepared;
@@ -199,16 +252,38 @@ void SoftwareRenderer::drawTriangles(const Texture2D* texture, const Vertex* ver
     candidatePixels += long{prepared.area.x1 - prepared.area.x0} * (prepared.area.y1 - prepared.area.y0);
     triangles.push_back(prepared);
   };
+  auto toPixelVertex = [&](const Vertex& v) {
+    return PixelVertex{toPixels.apply(v.position), v.texCoord,
+                       {float(v.color.r), float(v.color.g), float(v.color.b), float(v.color.a)}};
+  };
+  // A quad that is an axis-aligned rectangle in pixels is shaded row by row without edge walking.
+  auto addRectangle = [&](const PixelVertex (&t)[3], const Vertex* rest) {
+    PixelVertex second[3];
+    for (int k = 0; k < 3; ++k) {
+      second[k] = toPixelVertex(rest[k]);
+      if (!isFinite(second[k].position)) return false;
+    }
+    PixelRect covered;
+    if (!withinGuardBand(second) || !axisAlignedRectangle(t, second, covered)) return false;
+    PreparedTriangle prepared;
+    if (!prepare(t, texels, bilinear, blend, clip, prepared)) return true;  // no area: nothing to draw
+    prepared.rectangle = true;
+    prepared.area = covered.intersect(clip);
+    if (prepared.area.empty()) return true;
+    candidatePixels += long{prepared.area.x1 - prepared.area.x0} * (prepared.area.y1 - prepared.area.y0);
+    triangles.push_back(prepared);
+    return true;
+  };
   for (size_t i = 0; i + 3 <= count; i += 3) {
     PixelVertex t[3];
     bool finite = true;
     for (int k = 0; k < 3; ++k) {
-      const Vertex& v = vertices[i + static_cast<size_t>(k)];
-      t[k] = {toPixels.apply(v.position), v.texCoord, {float(v.color.r), float(v.color.g), float(v.color.b), float(v.color.a)}};
+      t[k] = toPixelVertex(vertices[i + static_cast<size_t>(k)]);
       finite = finite && isFinite(t[k].position);
     }
     if (!finite) continue;
     if (withinGuardBand(t)) {
+      if (count == 6 && i == 0 && addRectangle(t, vertices + 3)) break;
       add(t);
       continue;
     }
@@ -253,7 +328,13 @@ void SoftwareRenderer::clear(Color4F color) {
   const float a = std::clamp(color.a, 0.0f, 1.0f);
   auto byte = [](float v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   const uint32_t value = pixel::pack(byte(color.r * a), byte(color.g * a), byte(color.b * a), byte(a));
-  for (size_t i = 0; i < image.pixels.size(); i += 4) pixel::store(&image.pixels[i], value);
+  uint32_t* pixels = reinterpret_cast<uint32_t*>(image.pixels.data());
+  const size_t count = image.pixels.size() / 4;
+  const int pieces = static_cast<int>((count + kClearPiece - 1) / kClearPiece);
+  workers_->run(pieces, [&](int piece) {
+    const size_t begin = static_cast<size_t>(piece) * kClearPiece;
+    raster::fillRun(pixels + begin, value, std::min(kClearPiece, count - begin));
+  });
 }
 
 void SoftwareRenderer::pushClip(const Rect& pointsRect) {

@@ -9,7 +9,8 @@
 namespace engine {
 namespace raster {
 class BandWorkers;
-}
+struct PreparedTriangle;
+}  // namespace raster
 
 // The CPU backend: rasterises triangles straight into the current canvas's premultiplied
 // RGBA8888 pixels, at whatever pixel size the canvas has. Results do not depend on the number
@@ -51,6 +52,8 @@ class SoftwareRenderer : public Renderer {
   Canvas screen_;
   std::vector<Level> levels_;
   std::unique_ptr<raster::BandWorkers> workers_;
+  // The current draw's triangles, kept between draws to spare an allocation each.
+  std::vector<raster::PreparedTriangle> prepared_;
 };
 
 }  // namespace engine

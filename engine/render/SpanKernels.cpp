@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "engine/render/PixelOps.h"
+#include "engine/render/SpanKernelsAvx2.h"
+#include "engine/render/SpanKernelsAvx512.h"
 #include "engine/render/SpanShader.h"
 
 #if defined(__SSE2__)
@@ -63,7 +65,28 @@ inline __m128i lowHalf(__m128i v, int half) {
 
 #endif
 
+KernelLevel& chosenLevel() {
+  static KernelLevel level = bestKernelLevel();
+  return level;
+}
+
+bool useAvx2() { return chosenLevel() >= KernelLevel::Avx2; }
+bool useAvx512() { return chosenLevel() == KernelLevel::Avx512; }
+
 }  // namespace
+
+KernelLevel bestKernelLevel() {
+  static const KernelLevel best = avx512::supported() && avx2::supported() ? KernelLevel::Avx512
+                                  : avx2::supported()                       ? KernelLevel::Avx2
+                                                                            : KernelLevel::Portable;
+  return best;
+}
+
+KernelLevel kernelLevel() { return chosenLevel(); }
+
+void setKernelLevel(KernelLevel level) {
+  chosenLevel() = level <= bestKernelLevel() ? level : bestKernelLevel();
+}
 
 void bilinearRun(uint32_t* out, const uint32_t* upperLeft, const uint32_t* upperRight, const uint32_t* lowerLeft,
                  const uint32_t* lowerRight, const uint32_t* across, const uint32_t* down, int n) {
@@ -91,6 +114,11 @@ void bilinearRun(uint32_t* out, const uint32_t* upperLeft, const uint32_t* upper
 
 void bilinearInsideRun(uint32_t* out, const uint8_t* texels, int width, int64_t u, int64_t v, int64_t du, int64_t dv,
                        int n) {
+  if (useAvx512()) {
+    if (avx512::bilinearInsideRun(out, texels, width, u, v, du, dv, n)) return;
+  } else if (useAvx2()) {
+    if (avx2::bilinearInsideRun(out, texels, width, u, v, du, dv, n)) return;
+  }
   const size_t stride = static_cast<size_t>(width) * 4;
   auto at = [&](int i, unsigned& across, unsigned& down) {
     const int64_t pu = u + du * i, pv = v + dv * i;
@@ -130,6 +158,7 @@ void bilinearInsideRun(uint32_t* out, const uint8_t* texels, int width, int64_t 
 }
 
 void modulateRun(uint32_t* pixels, uint32_t colour, int n) {
+  if (useAvx2()) return avx2::modulateRun(pixels, colour, n);
 #if defined(__SSE2__)
   const __m128i c = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), _mm_setzero_si128());
 #endif
@@ -144,6 +173,7 @@ void modulateRun(uint32_t* pixels, uint32_t colour, int n) {
 }
 
 void modulateRun(uint32_t* pixels, const uint32_t* colours, int n) {
+  if (useAvx2()) return avx2::modulateRun(pixels, colours, n);
   inGroupsOfFour(
       n,
       [&](int i) {
@@ -158,6 +188,8 @@ void modulateRun(uint32_t* pixels, const uint32_t* colours, int n) {
 }
 
 void blendOverRun(uint8_t* d, const uint32_t* s, int n) {
+  if (useAvx512()) return avx512::blendOverRun(d, s, n);
+  if (useAvx2()) return avx2::blendOverRun(d, s, n);
   inGroupsOfFour(
       n,
       [&](int i) {
@@ -185,6 +217,7 @@ void blendOverRun(uint8_t* d, const uint32_t* s, int n) {
 }
 
 void blendAdditiveRun(uint8_t* d, const uint32_t* s, int n) {
+  if (useAvx2()) return avx2::blendAdditiveRun(d, s, n);
   inGroupsOfFour(
       n,
       [&](int i) {
@@ -205,6 +238,7 @@ void blendAdditiveRun(uint8_t* d, const uint32_t* s, int n) {
 }
 
 void blendEraseRun(uint8_t* d, const uint32_t* s, int n) {
+  if (useAvx2()) return avx2::blendEraseRun(d, s, n);
   inGroupsOfFour(
       n,
       [&](int i) {
@@ -230,6 +264,16 @@ void blendGenericRun(uint8_t* d, const uint32_t* s, int n, BlendFunc blend) {
     uint8_t* p = d + i * 4;
     pixel::store(p, blendPixel(s[i], pixel::load(p), blend));
   }
+}
+
+void fillRun(uint32_t* pixels, uint32_t value, size_t n) {
+  if (useAvx2()) return avx2::fill(pixels, value, n);
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+  for (; i + 4 <= n; i += 4) store4(pixels + i, v);
+#endif
+  for (; i < n; ++i) pixels[i] = value;
 }
 
 }  // namespace engine::raster

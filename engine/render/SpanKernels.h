@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/base/Geometry.h"
@@ -7,6 +8,16 @@
 // Operations on runs of packed premultiplied pixels, several pixels at a time where the machine
 // allows. Every routine gives exactly the result of the per-pixel functions in PixelOps.h.
 namespace engine::raster {
+
+// Which instruction set the kernels use, each level including the ones before it. The best the
+// processor has is chosen once, at the first call; tests and benchmarks may step down to compare.
+// Portable is plain C++ with SSE2 where the compiler targets it (every x86-64), scalar elsewhere
+// (ARM phones included).
+enum class KernelLevel { Portable, Avx2, Avx512 };
+KernelLevel kernelLevel();
+KernelLevel bestKernelLevel();
+// Clamped to bestKernelLevel(). Not thread-safe: call it while nothing draws.
+void setKernelLevel(KernelLevel level);
 
 // The bilinear blend of four texels per pixel: across between the left and right texels of the
 // upper and of the lower row, then down between the two results, each step as pixel::lerp does
@@ -30,5 +41,8 @@ void blendOverRun(uint8_t* destination, const uint32_t* source, int n);      // 
 void blendAdditiveRun(uint8_t* destination, const uint32_t* source, int n);  // (SrcAlpha, One)
 void blendEraseRun(uint8_t* destination, const uint32_t* source, int n);     // (Zero, OneMinusSrcAlpha)
 void blendGenericRun(uint8_t* destination, const uint32_t* source, int n, BlendFunc blend);
+
+// pixels[i] = value.
+void fillRun(uint32_t* pixels, uint32_t value, size_t n);
 
 }  // namespace engine::raster

@@ -50,12 +50,19 @@ unsigned factor(BlendFactor f, int index, uint32_t s, uint32_t d) {
 // --- sampling --------------------------------------------------------------------------------
 
 // Pixels are shaded in chunks: fetch the texels, multiply by the vertex colour, blend.
-constexpr int kChunk = 64;
+constexpr int kChunk = 256;
 
 // Whether a linear run value, value + step · i for i in [0, n), stays within [low, high).
 bool staysWithin(int64_t value, int64_t step, int n, int64_t low, int64_t high) {
   const int64_t last = value + step * (n - 1);
   return std::min(value, last) >= low && std::max(value, last) < high;
+}
+
+// Whether n samples one texel apart along a row, from (u, v), all fall on texels of the texture.
+bool insideOneToOne(const ShadeInputs& in, int64_t u, int64_t v, int n) {
+  const int64_t half = kFixedOne / 2;
+  return staysWithin(u + half, kFixedOne, n, 0, int64_t{in.textureWidth} << kFixedBits) &&
+         staysWithin(v + half, 0, n, 0, int64_t{in.textureHeight} << kFixedBits);
 }
 
 template <bool Clamped>
@@ -147,25 +154,66 @@ void gatherClamped(const ShadeInputs& in, int64_t& u, int64_t& v, int64_t du, in
   }
 }
 
-void fetchBilinear(const ShadeInputs& in, int64_t& u, int64_t& v, int64_t du, int64_t dv, uint32_t* out, int n) {
+// Samples anywhere, each clamped to the texture's edges.
+void fetchBilinearClamped(const ShadeInputs& in, int64_t& u, int64_t& v, int64_t du, int64_t dv, uint32_t* out,
+                          int n) {
+  if (n <= 0) return;
   const int64_t lastColumn = int64_t{in.textureWidth - 1} << kFixedBits;
-  const int64_t lastRow = int64_t{in.textureHeight - 1} << kFixedBits;
-  const bool columnsInside = staysWithin(u, du, n, 0, lastColumn);
-  if (columnsInside && staysWithin(v, dv, n, 0, lastRow)) {
-    bilinearInsideRun(out, in.texels, in.textureWidth, u, v, du, dv, n);
-    u += du * n;
-    v += dv * n;
-    return;
-  }
   BilinearScratch s;
   if (dv == 0) {
     const RowPair rows = rowPair(in, v);
-    columnsInside ? gatherAlongRows<false>(in, rows, u, du, n, s) : gatherAlongRows<true>(in, rows, u, du, n, s);
+    staysWithin(u, du, n, 0, lastColumn) ? gatherAlongRows<false>(in, rows, u, du, n, s)
+                                         : gatherAlongRows<true>(in, rows, u, du, n, s);
     for (int i = 0; i < n; ++i) s.down[i] = rows.weight * 0x01010101u;
   } else {
     gatherClamped(in, u, v, du, dv, n, s);
   }
   bilinearRun(out, s.upperLeft, s.upperRight, s.lowerLeft, s.lowerRight, s.across, s.down, n);
+}
+
+int64_t floorDivide(int64_t a, int64_t b) {  // b > 0
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// Narrows [first, last) to the steps i at which value + step · i lies in [low, high).
+void narrowToRange(int64_t value, int64_t step, int64_t low, int64_t high, int& first, int& last) {
+  if (step == 0) {
+    if (value < low || value >= high) last = first;
+    return;
+  }
+  // low <= value + step·i <= high - 1, solved for i.
+  int64_t from = 0, to = 0;
+  if (step > 0) {
+    from = -floorDivide(-(low - value), step);
+    to = floorDivide(high - 1 - value, step) + 1;
+  } else {
+    from = -floorDivide(-(value - (high - 1)), -step);
+    to = floorDivide(value - low, -step) + 1;
+  }
+  first = static_cast<int>(std::clamp<int64_t>(from, first, last));
+  last = static_cast<int>(std::clamp<int64_t>(to, first, last));
+}
+
+// The samples whose four texels all lie inside the texture take the fast kernel; only those
+// before and after them (near the texture's border) are clamped one by one.
+void fetchBilinear(const ShadeInputs& in, int64_t& u, int64_t& v, int64_t du, int64_t dv, uint32_t* out, int n) {
+  const int64_t lastColumn = int64_t{in.textureWidth - 1} << kFixedBits;
+  const int64_t lastRow = int64_t{in.textureHeight - 1} << kFixedBits;
+  int first = 0, last = n;
+  // Most runs lie wholly inside: only the others pay for finding where they cross the border.
+  if (!staysWithin(u, du, n, 0, lastColumn) || !staysWithin(v, dv, n, 0, lastRow)) {
+    narrowToRange(u, du, 0, lastColumn, first, last);
+    narrowToRange(v, dv, 0, lastRow, first, last);
+  }
+  if (first >= last) {
+    fetchBilinearClamped(in, u, v, du, dv, out, n);
+    return;
+  }
+  fetchBilinearClamped(in, u, v, du, dv, out, first);
+  bilinearInsideRun(out + first, in.texels, in.textureWidth, u, v, du, dv, last - first);
+  u += du * (last - first);
+  v += dv * (last - first);
+  fetchBilinearClamped(in, u, v, du, dv, out + last, n - last);
 }
 
 // --- vertex colour ---------------------------------------------------------------------------
@@ -177,7 +225,7 @@ struct InterpolatedColor {
   InterpolatedColor(const ShadeInputs& in, double x, double y) {
     for (int i = 0; i < 4; ++i) {
       c[i] = toFixed(in.channels[i].at(x, y));
-      step[i] = toFixed(in.channels[i].ddx);
+      step[i] = in.channelSteps[i];
     }
   }
   static unsigned component(int64_t v) {
@@ -216,8 +264,8 @@ void shadeSpan(const ShadeInputs& in, uint8_t* row, int y, int x0, int x1) {
   if constexpr (S != SampleMode::None) {
     u = toFixed(in.u.at(cx, cy));
     v = toFixed(in.v.at(cx, cy));
-    du = toFixed(in.u.ddx);
-    dv = toFixed(in.v.ddx);
+    du = in.uStep;
+    dv = in.vStep;
     // Sampling exactly at texel centres: bilinear filtering would return the texels unchanged.
     nearest = nearest || ((u | v | du | dv) & (kFixedOne - 1)) == 0;
   }
@@ -230,6 +278,15 @@ void shadeSpan(const ShadeInputs& in, uint8_t* row, int y, int x0, int x1) {
         std::fill(source, source + n, C == ColorMode::White ? 0xFFFFFFFFu : in.constantColor);
       }
     } else {
+      if (nearest && C == ColorMode::White && du == kFixedOne && dv == 0 && insideOneToOne(in, u, v, n)) {
+        // An unscaled, unturned, untinted picture: blend straight from the texture's row.
+        const int64_t half = kFixedOne / 2;
+        const uint8_t* texels = in.texels + (static_cast<size_t>((v + half) >> kFixedBits) * in.textureWidth +
+                                             static_cast<size_t>((u + half) >> kFixedBits)) * 4;
+        u += du * n;
+        blendRun<B>(d + static_cast<size_t>(done) * 4, reinterpret_cast<const uint32_t*>(texels), n, in.blend);
+        continue;
+      }
       if (nearest) {
         fetchNearest(in, u, v, du, dv, source, n);
       } else {
@@ -285,7 +342,10 @@ uint32_t blendPixel(uint32_t s, uint32_t d, BlendFunc blend) {
   return pixel::pack(out[0], out[1], out[2], out[3]);
 }
 
-SpanFunction spanFunctionFor(const ShadeInputs& inputs) {
+SpanFunction prepareSpans(ShadeInputs& inputs) {
+  inputs.uStep = toFixed(inputs.u.ddx);
+  inputs.vStep = toFixed(inputs.v.ddx);
+  for (int i = 0; i < 4; ++i) inputs.channelSteps[i] = toFixed(inputs.channels[i].ddx);
   const BlendMode blend = blendModeFor(inputs.blend);
   switch (inputs.sample) {
     case SampleMode::None: return withColor<SampleMode::None>(inputs.color, blend);

@@ -24,13 +24,18 @@ struct ShadeInputs {
   Plane channels[4];
   // Packed premultiplied colour for ColorMode::Constant.
   uint32_t constantColor = 0xFFFFFFFFu;
+  // The per-pixel steps of u, v and the colour channels in 16.16 fixed point, the same for every
+  // row: filled in by prepareSpans.
+  int64_t uStep = 0, vStep = 0;
+  int64_t channelSteps[4] = {};
 };
 
 // Colours pixels [x0, x1) of row y; `row` is the start of that row in the target.
 using SpanFunction = void (*)(const ShadeInputs& inputs, uint8_t* row, int y, int x0, int x1);
 
-// The span routine specialised for these inputs' sampling, colour and blend modes.
-SpanFunction spanFunctionFor(const ShadeInputs& inputs);
+// Fills in the inputs' fixed-point steps and returns the span routine specialised for their
+// sampling, colour and blend modes.
+SpanFunction prepareSpans(ShadeInputs& inputs);
 
 // Blends one source pixel onto one destination pixel with any factor pair; the reference that
 // the specialised routines agree with.

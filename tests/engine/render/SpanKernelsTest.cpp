@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/render/PixelOps.h"
@@ -13,8 +14,16 @@ namespace {
 
 constexpr int kRun = 39;  // not a multiple of the four pixels done at once, so the tail is covered
 
-class SpanKernelsTest : public testing::Test {
+// Every test runs once per instruction-set level this processor has: each level must give
+// exactly the per-pixel functions' results.
+class SpanKernelsTest : public testing::TestWithParam<KernelLevel> {
  protected:
+  void SetUp() override {
+    setKernelLevel(GetParam());
+    if (kernelLevel() != GetParam()) GTEST_SKIP() << "this processor lacks the instruction set";
+  }
+  void TearDown() override { setKernelLevel(bestKernelLevel()); }
+
   // Random pixels, half of them valid premultiplied colours and half anything at all, with
   // plenty of the special alphas 0 and 255.
   std::vector<uint32_t> pixels(int n) {
@@ -39,11 +48,18 @@ class SpanKernelsTest : public testing::Test {
     return bytes;
   }
   uint32_t wordAt(const std::vector<uint8_t>& bytes, size_t i) { return pixel::load(&bytes[i * 4]); }
+  // The bilinear sample at (u, v) (16.16 texels) of a picture `width` texels wide, per pixel::lerp.
+  uint32_t fourTexelBlend(const std::vector<uint8_t>& texels, int width, int64_t u, int64_t v) {
+    const size_t x = static_cast<size_t>(u >> 16), y = static_cast<size_t>(v >> 16), w = static_cast<size_t>(width);
+    const unsigned wx = static_cast<unsigned>(u >> 8) & 0xFF, wy = static_cast<unsigned>(v >> 8) & 0xFF;
+    auto t = [&](size_t tx, size_t ty) { return wordAt(texels, ty * w + tx); };
+    return pixel::lerp(pixel::lerp(t(x, y), t(x + 1, y), wx), pixel::lerp(t(x, y + 1), t(x + 1, y + 1), wx), wy);
+  }
 
   std::mt19937 random{20240611};
 };
 
-TEST_F(SpanKernelsTest, BilinearMatchesThePerPixelFunction) {
+TEST_P(SpanKernelsTest, BilinearMatchesThePerPixelFunction) {
   for (int round = 0; round < 50; ++round) {
     const auto a = pixels(kRun), b = pixels(kRun), c = pixels(kRun), d = pixels(kRun);
     const auto across = weights(kRun), down = weights(kRun);
@@ -56,7 +72,7 @@ TEST_F(SpanKernelsTest, BilinearMatchesThePerPixelFunction) {
   }
 }
 
-TEST_F(SpanKernelsTest, BilinearInsideMatchesTheFourTexelBlend) {
+TEST_P(SpanKernelsTest, BilinearInsideMatchesTheFourTexelBlend) {
   constexpr int kW = 23, kH = 17;
   const std::vector<uint8_t> texels = bytesOf(pixels(kW * kH));
   for (int round = 0; round < 200; ++round) {
@@ -67,18 +83,12 @@ TEST_F(SpanKernelsTest, BilinearInsideMatchesTheFourTexelBlend) {
     std::vector<uint32_t> out(kRun);
     bilinearInsideRun(out.data(), texels.data(), kW, u0, v0, du, dv, kRun);
     for (int i = 0; i < kRun; ++i) {
-      const int64_t u = u0 + du * i, v = v0 + dv * i;
-      const size_t x = static_cast<size_t>(u >> 16), y = static_cast<size_t>(v >> 16);
-      const unsigned wx = static_cast<unsigned>(u >> 8) & 0xFF, wy = static_cast<unsigned>(v >> 8) & 0xFF;
-      auto t = [&](size_t tx, size_t ty) { return wordAt(texels, ty * kW + tx); };
-      const uint32_t expected =
-          pixel::lerp(pixel::lerp(t(x, y), t(x + 1, y), wx), pixel::lerp(t(x, y + 1), t(x + 1, y + 1), wx), wy);
-      ASSERT_EQ(out[i], expected) << "sample " << i << " round " << round;
+      ASSERT_EQ(out[i], fourTexelBlend(texels, kW, u0 + du * i, v0 + dv * i)) << "sample " << i << " round " << round;
     }
   }
 }
 
-TEST_F(SpanKernelsTest, ModulationMatchesThePerPixelFunction) {
+TEST_P(SpanKernelsTest, ModulationMatchesThePerPixelFunction) {
   for (int round = 0; round < 50; ++round) {
     const auto source = pixels(kRun), colours = pixels(kRun);
     std::vector<uint32_t> byOne = source, byMany = source;
@@ -91,7 +101,7 @@ TEST_F(SpanKernelsTest, ModulationMatchesThePerPixelFunction) {
   }
 }
 
-TEST_F(SpanKernelsTest, BlendRunsMatchTheGeneralBlend) {
+TEST_P(SpanKernelsTest, BlendRunsMatchTheGeneralBlend) {
   const struct {
     BlendFunc blend;
     void (*run)(uint8_t*, const uint32_t*, int);
@@ -114,6 +124,62 @@ TEST_F(SpanKernelsTest, BlendRunsMatchTheGeneralBlend) {
     }
   }
 }
+
+TEST_P(SpanKernelsTest, BilinearInsideHandlesEveryRunLengthDirectionAndRowEnd) {
+  // Narrow pictures make runs reach the last columns, where no whole window of texels follows;
+  // wide ones let shrinking steps (several texels a sample) take their windowed path.
+  for (const int kW : {13, 90}) {
+  constexpr int kH = 9;
+  const std::vector<uint8_t> texels = bytesOf(pixels(kW * kH));
+  const int64_t steps[] = {50412, -50412, 65536 / 3, -65536 / 7, 3 * 65536 / 2, 0, 157286, -190000, 280000};
+  for (int64_t du : steps) {
+    for (int n = 1; n <= 33; ++n) {
+      for (int64_t dv : {int64_t{0}, int64_t{9000}}) {
+        const int64_t span = du * (n - 1);
+        const int64_t room = (int64_t{kW - 1} << 16) - 1 - (span < 0 ? -span : span);
+        if (room < 0) continue;
+        const int64_t u0 = (du < 0 ? -span : 0) + static_cast<int64_t>(random()) % (room + 1);
+        const int64_t roomDown = (int64_t{kH - 1} << 16) - dv * (n - 1);
+        if (roomDown <= 0) continue;
+        const int64_t v0 = static_cast<int64_t>(random()) % roomDown;
+        std::vector<uint32_t> out(static_cast<size_t>(n));
+        bilinearInsideRun(out.data(), texels.data(), kW, u0, v0, du, dv, n);
+        for (int i = 0; i < n; ++i) {
+          ASSERT_EQ(out[static_cast<size_t>(i)], fourTexelBlend(texels, kW, u0 + du * i, v0 + dv * i))
+              << "width " << kW << " du " << du << " dv " << dv << " n " << n << " i " << i;
+        }
+      }
+    }
+  }
+  }
+}
+
+TEST_P(SpanKernelsTest, BlendsAndFillsHandleEveryRunLength) {
+  for (int n = 0; n <= 35; ++n) {
+    const auto source = pixels(n), destination = pixels(n);
+    std::vector<uint8_t> over = bytesOf(destination), general = bytesOf(destination);
+    blendOverRun(over.data(), source.data(), n);
+    blendGenericRun(general.data(), source.data(), n, BlendFunc::premultiplied());
+    ASSERT_EQ(over, general) << n;
+    std::vector<uint32_t> filled(static_cast<size_t>(n) + 2, 7u);
+    fillRun(filled.data() + 1, 0x80402010u, static_cast<size_t>(n));
+    EXPECT_EQ(filled.front(), 7u);
+    EXPECT_EQ(filled.back(), 7u);
+    for (int i = 1; i <= n; ++i) ASSERT_EQ(filled[static_cast<size_t>(i)], 0x80402010u) << n;
+  }
+}
+
+std::string levelName(const testing::TestParamInfo<KernelLevel>& level) {
+  switch (level.param) {
+    case KernelLevel::Portable: return "Portable";
+    case KernelLevel::Avx2: return "Avx2";
+    case KernelLevel::Avx512: break;
+  }
+  return "Avx512";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SpanKernelsTest,
+                         testing::Values(KernelLevel::Portable, KernelLevel::Avx2, KernelLevel::Avx512), levelName);
 
 }  // namespace
 }  // namespace engine::raster

@@ -1,0 +1,221 @@
+#include "engine/render/SpanKernelsAvx512.h"
+
+#include "engine/render/SpanKernelsAvx2.h"
+
+// As in SpanKernelsAvx2.cpp, only the functions marked PELLIWIG_AVX512 use AVX-512; the last
+// pixels of a blend go to the AVX2 kernel, which this level implies.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+// GCC 12's AVX-512 intrinsics start from a deliberately undefined register, which its own
+// uninitialised-use analysis then reports; nothing in this file reads an undefined value.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+#define PELLIWIG_AVX512 __attribute__((target("avx512f,avx512bw,avx2")))
+
+namespace engine::raster::avx512 {
+namespace {
+
+PELLIWIG_AVX512 inline __m512i load16(const void* p) { return _mm512_loadu_si512(p); }
+PELLIWIG_AVX512 inline void store16(void* p, __m512i v) { _mm512_storeu_si512(p, v); }
+
+PELLIWIG_AVX512 inline __m512i div255(__m512i x) {
+  x = _mm512_add_epi16(x, _mm512_set1_epi16(128));
+  return _mm512_srli_epi16(_mm512_add_epi16(x, _mm512_srli_epi16(x, 8)), 8);
+}
+
+PELLIWIG_AVX512 inline __m512i alphaLanes(__m512i wide) {
+  return _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(wide, 0xFF), 0xFF);
+}
+
+// a · (256 - w) + b · w, shifted down by 8, for 16-bit lanes.
+PELLIWIG_AVX512 inline __m512i lerpLanes(__m512i a, __m512i b, __m512i w) {
+  const __m512i v = _mm512_sub_epi16(_mm512_set1_epi16(256), w);
+  return _mm512_srli_epi16(_mm512_add_epi16(_mm512_mullo_epi16(a, v), _mm512_mullo_epi16(b, w)), 8);
+}
+
+PELLIWIG_AVX512 inline __m512i widenLow(__m512i v) { return _mm512_unpacklo_epi8(v, _mm512_setzero_si512()); }
+PELLIWIG_AVX512 inline __m512i widenHigh(__m512i v) { return _mm512_unpackhi_epi8(v, _mm512_setzero_si512()); }
+
+// Each selected sample's weight (0..255 in a 32-bit lane) in both 16-bit halves of its lane.
+PELLIWIG_AVX512 inline __m512i spreadWeights(__m512i weights, __m512i order) {
+  const __m512i w = _mm512_permutexvar_epi32(order, weights);
+  return _mm512_or_si512(w, _mm512_slli_epi32(w, 16));
+}
+
+// Sixteen samples from their four texels each (in sample order, one texel a 32-bit lane), blended
+// across with the weights of positions `pu` and then down by `down`.
+PELLIWIG_AVX512 inline void storeAlongRows(uint32_t* out, __m512i ul, __m512i ur, __m512i ll, __m512i lr, __m512i pu,
+                                           __m512i down) {
+  const __m512i across = _mm512_and_si512(_mm512_srli_epi32(pu, 8), _mm512_set1_epi32(0xFF));
+  // Widened halves hold samples 0 1 | 4 5 | 8 9 | 12 13 and 2 3 | 6 7 | 10 11 | 14 15.
+  const __m512i acrossLow =
+      spreadWeights(across, _mm512_setr_epi32(0, 0, 1, 1, 4, 4, 5, 5, 8, 8, 9, 9, 12, 12, 13, 13));
+  const __m512i acrossHigh =
+      spreadWeights(across, _mm512_setr_epi32(2, 2, 3, 3, 6, 6, 7, 7, 10, 10, 11, 11, 14, 14, 15, 15));
+  const __m512i low = lerpLanes(lerpLanes(widenLow(ul), widenLow(ur), acrossLow),
+                                lerpLanes(widenLow(ll), widenLow(lr), acrossLow), down);
+  const __m512i high = lerpLanes(lerpLanes(widenHigh(ul), widenHigh(ur), acrossHigh),
+                                 lerpLanes(widenHigh(ll), widenHigh(lr), acrossHigh), down);
+  store16(out, _mm512_packus_epi16(low, high));
+}
+
+// Sixteen samples along one pair of texel rows from two 16-texel loads and lane permutes, when
+// they all lie within sixteen texels that can be loaded at once.
+PELLIWIG_AVX512 inline bool alongRowsSixteen(uint32_t* out, const uint8_t* upper, const uint8_t* lower, int width,
+                                             int64_t firstU, int64_t du, __m512i pu, __m512i down) {
+  const int firstColumn = static_cast<int>(firstU >> 16), lastColumn = static_cast<int>((firstU + du * 15) >> 16);
+  const int lowest = firstColumn < lastColumn ? firstColumn : lastColumn;
+  const int highest = firstColumn < lastColumn ? lastColumn : firstColumn;
+  if (highest + 1 - lowest > 15 || lowest + 16 > width) return false;
+  const __m512i left = _mm512_sub_epi32(_mm512_srai_epi32(pu, 16), _mm512_set1_epi32(lowest));
+  const __m512i right = _mm512_add_epi32(left, _mm512_set1_epi32(1));
+  const __m512i upperTexels = load16(upper + lowest * 4), lowerTexels = load16(lower + lowest * 4);
+  const __m512i ul = _mm512_permutexvar_epi32(left, upperTexels);
+  const __m512i ur = _mm512_permutexvar_epi32(right, upperTexels);
+  const __m512i ll = _mm512_permutexvar_epi32(left, lowerTexels);
+  const __m512i lr = _mm512_permutexvar_epi32(right, lowerTexels);
+  storeAlongRows(out, ul, ur, ll, lr, pu, down);
+  return true;
+}
+
+// The lowest texel column eight samples from firstU reach, when their texel pairs all lie within
+// 32 texels that can be loaded at once; -1 otherwise.
+inline int windowOfEight(int64_t firstU, int64_t du, int width) {
+  const int first = static_cast<int>(firstU >> 16), last = static_cast<int>((firstU + du * 7) >> 16);
+  const int lowest = first < last ? first : last, highest = first < last ? last : first;
+  return highest + 1 - lowest <= 31 && lowest + 32 <= width ? lowest : -1;
+}
+
+// One texel row's left and right texels for sixteen samples, the first eight from a 32-texel
+// window at column `lowA`, the last eight from one at `lowB`.
+PELLIWIG_AVX512 inline void pairsFromWindows(const uint8_t* row, int lowA, int lowB, __m512i columns, __m512i& left,
+                                             __m512i& right) {
+  const __m512i one = _mm512_set1_epi32(1);
+  const __m512i a0 = load16(row + lowA * 4), a1 = load16(row + lowA * 4 + 64);
+  const __m512i b0 = load16(row + lowB * 4), b1 = load16(row + lowB * 4 + 64);
+  const __m512i inA = _mm512_sub_epi32(columns, _mm512_set1_epi32(lowA));
+  const __m512i inB = _mm512_sub_epi32(columns, _mm512_set1_epi32(lowB));
+  const __mmask16 second = 0xFF00;
+  left = _mm512_mask_blend_epi32(second, _mm512_permutex2var_epi32(a0, inA, a1), _mm512_permutex2var_epi32(b0, inB, b1));
+  right = _mm512_mask_blend_epi32(second, _mm512_permutex2var_epi32(a0, _mm512_add_epi32(inA, one), a1),
+                                  _mm512_permutex2var_epi32(b0, _mm512_add_epi32(inB, one), b1));
+}
+
+// Sixteen samples along one pair of texel rows of a shrunk picture (up to about four texels a
+// sample): each half of them comes from a 32-texel window, loaded whole and permuted.
+PELLIWIG_AVX512 inline bool alongRowsShrunk(uint32_t* out, const uint8_t* upper, const uint8_t* lower, int width,
+                                            int64_t firstU, int64_t du, __m512i pu, __m512i down) {
+  const int lowA = windowOfEight(firstU, du, width), lowB = windowOfEight(firstU + du * 8, du, width);
+  if (lowA < 0 || lowB < 0) return false;
+  const __m512i columns = _mm512_srai_epi32(pu, 16);
+  __m512i ul, ur, ll, lr;
+  pairsFromWindows(upper, lowA, lowB, columns, ul, ur);
+  pairsFromWindows(lower, lowA, lowB, columns, ll, lr);
+  storeAlongRows(out, ul, ur, ll, lr, pu, down);
+  return true;
+}
+
+// Eight samples' texel pairs (one 64-bit word per sample and row) blended across and then down,
+// as 16-bit lanes ordered s0 s1 | s2 s3 | s4 s5 | s6 s7.
+PELLIWIG_AVX512 inline __m512i bilinearEight(__m512i upperPairs, __m512i lowerPairs, __m512i across, __m512i down) {
+  const __m512i upper = _mm512_shuffle_epi32(upperPairs, _MM_PERM_DBCA);
+  const __m512i lower = _mm512_shuffle_epi32(lowerPairs, _MM_PERM_DBCA);
+  const __m512i top = lerpLanes(widenLow(upper), widenHigh(upper), across);
+  const __m512i bottom = lerpLanes(widenLow(lower), widenHigh(lower), across);
+  return lerpLanes(top, bottom, down);
+}
+
+}  // namespace
+
+bool supported() { return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"); }
+
+PELLIWIG_AVX512 bool bilinearInsideRun(uint32_t* out, const uint8_t* texels, int width, int64_t u, int64_t v,
+                                       int64_t du, int64_t dv, int n) {
+  // Lane positions and gather offsets are 32-bit: refuse runs that could overflow them.
+  constexpr int64_t kLaneLimit = int64_t{1} << 30;
+  const int64_t stride = int64_t{width} * 4;
+  const int64_t lastU = u + du * (n - 1), lastV = v + dv * (n - 1);
+  const int64_t lowU = u < lastU ? u : lastU, highU = u > lastU ? u : lastU;
+  const int64_t lowV = v < lastV ? v : lastV, highV = v > lastV ? v : lastV;
+  if (width >= (1 << 14) || lowU < 0 || lowV < 0 || highU >= kLaneLimit || highV >= kLaneLimit ||
+      ((highV >> 16) + 2) * stride >= kLaneLimit || du >= (1 << 24) || du <= -(1 << 24) || dv >= (1 << 24) ||
+      dv <= -(1 << 24)) {
+    return false;
+  }
+  const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  const __m512i stepU = _mm512_mullo_epi32(lanes, _mm512_set1_epi32(static_cast<int>(du)));
+  const __m512i stepV = _mm512_mullo_epi32(lanes, _mm512_set1_epi32(static_cast<int>(dv)));
+  const __m512i strideLanes = _mm512_set1_epi32(static_cast<int>(stride));
+  const __m512i byteMask = _mm512_set1_epi32(0xFF);
+  const __m512i firstEight = _mm512_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7);
+  const __m512i lastEight = _mm512_setr_epi32(8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13, 14, 14, 15, 15);
+  const __m512i inOrder = _mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7);
+  const __m512i rowDown = _mm512_set1_epi16(static_cast<short>((v >> 8) & 0xFF));
+  const uint8_t* upperRow = texels + stride * (v >> 16);
+  for (int i = 0; i < n; i += 16) {
+    const __m512i pu = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(u + du * i)), stepU);
+    const int count = n - i < 16 ? n - i : 16;
+    if (count == 16 && dv == 0 &&
+        (alongRowsSixteen(out + i, upperRow, upperRow + stride, width, u + du * i, du, pu, rowDown) ||
+         alongRowsShrunk(out + i, upperRow, upperRow + stride, width, u + du * i, du, pu, rowDown))) {
+      continue;
+    }
+    // The last samples of a run are masked: lanes past its end read and write nothing.
+    const __mmask16 live = static_cast<__mmask16>((1u << count) - 1);
+    const __m512i pv = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(v + dv * i)), stepV);
+    const __m512i offsets = _mm512_maskz_add_epi32(live, _mm512_mullo_epi32(_mm512_srai_epi32(pv, 16), strideLanes),
+                                                   _mm512_slli_epi32(_mm512_srai_epi32(pu, 16), 2));
+    const __m256i offsetsLow = _mm512_castsi512_si256(offsets);
+    const __m256i offsetsHigh = _mm512_extracti64x4_epi64(offsets, 1);
+    const __mmask8 liveLow = static_cast<__mmask8>(live & 0xFF), liveHigh = static_cast<__mmask8>(live >> 8);
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i across = _mm512_and_si512(_mm512_srli_epi32(pu, 8), byteMask);
+    const __m512i down = _mm512_and_si512(_mm512_srli_epi32(pv, 8), byteMask);
+    const __m512i first = bilinearEight(_mm512_mask_i32gather_epi64(zero, liveLow, offsetsLow, texels, 1),
+                                        _mm512_mask_i32gather_epi64(zero, liveLow, offsetsLow, texels + stride, 1),
+                                        spreadWeights(across, firstEight), spreadWeights(down, firstEight));
+    const __m512i second = bilinearEight(_mm512_mask_i32gather_epi64(zero, liveHigh, offsetsHigh, texels, 1),
+                                         _mm512_mask_i32gather_epi64(zero, liveHigh, offsetsHigh, texels + stride, 1),
+                                         spreadWeights(across, lastEight), spreadWeights(down, lastEight));
+    // Packed per 128-bit lane k: samples 2k, 2k+1 of the first eight, then of the second.
+    _mm512_mask_storeu_epi32(out + i, live, _mm512_permutexvar_epi64(inOrder, _mm512_packus_epi16(first, second)));
+  }
+  return true;
+}
+
+PELLIWIG_AVX512 void blendOverRun(uint8_t* d, const uint32_t* s, int n) {
+  const __m512i opaque = _mm512_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m512i all255 = _mm512_set1_epi16(255);
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m512i src = load16(s + i);
+    if (_mm512_test_epi32_mask(src, src) == 0) continue;
+    if (_mm512_cmpeq_epi32_mask(_mm512_and_si512(src, opaque), opaque) == 0xFFFF) {
+      store16(d + i * 4, src);
+      continue;
+    }
+    const __m512i dst = load16(d + i * 4);
+    const __m512i lo = widenLow(src), hi = widenHigh(src);
+    const __m512i outLo =
+        _mm512_add_epi16(lo, div255(_mm512_mullo_epi16(widenLow(dst), _mm512_sub_epi16(all255, alphaLanes(lo)))));
+    const __m512i outHi =
+        _mm512_add_epi16(hi, div255(_mm512_mullo_epi16(widenHigh(dst), _mm512_sub_epi16(all255, alphaLanes(hi)))));
+    store16(d + i * 4, _mm512_packus_epi16(outLo, outHi));
+  }
+  if (i < n) avx2::blendOverRun(d + i * 4, s + i, n - i);
+}
+
+}  // namespace engine::raster::avx512
+
+#else
+
+namespace engine::raster::avx512 {
+
+bool supported() { return false; }
+bool bilinearInsideRun(uint32_t*, const uint8_t*, int, int64_t, int64_t, int64_t, int64_t, int) { return false; }
+void blendOverRun(uint8_t*, const uint32_t*, int) {}
+
+}  // namespace engine::raster::avx512
+
+#endif

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+// The hottest span kernels written for AVX-512 (F and BW), sixteen pixels at a time. Each gives
+// exactly what its portable counterpart in SpanKernels.h gives; only SpanKernels.cpp calls them,
+// after checking that the processor has these instructions.
+namespace engine::raster::avx512 {
+
+bool supported();
+
+// As raster::bilinearInsideRun; false (and nothing written) when the picture or the steps are too
+// large for 32-bit lane arithmetic.
+bool bilinearInsideRun(uint32_t* out, const uint8_t* texels, int width, int64_t u, int64_t v, int64_t du, int64_t dv,
+                       int n);
+void blendOverRun(uint8_t* destination, const uint32_t* source, int n);
+
+}  // namespace engine::raster::avx512

@@ -1,0 +1,199 @@
+// The CPU renderer's fast paths against its general ones: a quad that is an axis-aligned
+// rectangle against the same two triangles drawn apart, and every kernel level against the
+// portable one. Both must give the very same pixels.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderTestSupport.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SpanKernels.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+namespace {
+
+using testing_support::color;
+using testing_support::makeTexture;
+using testing_support::Rgba;
+using testing_support::scaledCanvas;
+
+constexpr BlendFactor kFactors[] = {BlendFactor::Zero,          BlendFactor::One,
+                                    BlendFactor::SrcColor,      BlendFactor::OneMinusSrcColor,
+                                    BlendFactor::SrcAlpha,      BlendFactor::OneMinusSrcAlpha,
+                                    BlendFactor::DstAlpha,      BlendFactor::OneMinusDstAlpha,
+                                    BlendFactor::DstColor,      BlendFactor::OneMinusDstColor};
+
+// Random premultiplied pixels with plenty of alpha 0 and 255.
+std::vector<Rgba> randomPixels(std::mt19937& random, int n) {
+  std::vector<Rgba> out;
+  for (int i = 0; i < n; ++i) {
+    const int pick = static_cast<int>(random() % 3);
+    const int a = pick == 0 ? 0 : pick == 1 ? 255 : static_cast<int>(random() % 256);
+    auto c = [&] { return a == 0 ? 0 : static_cast<int>(random() % static_cast<unsigned>(a + 1)); };
+    out.push_back({c(), c(), c(), a});
+  }
+  return out;
+}
+
+// The six corners Renderer::drawQuad makes for a quad of `size` showing the whole texture, so
+// that a test can also draw its two triangles apart.
+std::vector<Vertex> quadCorners(Size size, Color4B c, bool flipX, bool flipY) {
+  float left = 0, right = 1, top = 0, bottom = 1;
+  if (flipX) std::swap(left, right);
+  if (flipY) std::swap(top, bottom);
+  const Vertex lowerLeft{Vec2(0, 0), Vec2(left, bottom), c};
+  const Vertex lowerRight{Vec2(size.width, 0), Vec2(right, bottom), c};
+  const Vertex upperLeft{Vec2(0, size.height), Vec2(left, top), c};
+  const Vertex upperRight{Vec2(size.width, size.height), Vec2(right, top), c};
+  return {lowerLeft, lowerRight, upperLeft, upperLeft, lowerRight, upperRight};
+}
+
+class RendererFastPathsTest : public testing::Test {
+ protected:
+  void SetUp() override { renderer.setThreadCount(1); }
+  void TearDown() override {
+    raster::setKernelLevel(raster::bestKernelLevel());
+    AutoreleasePool::shared().drain();
+  }
+
+  Canvas backdrop(int w, int h, float scale) {
+    Canvas canvas = scaledCanvas(w, h, scale);
+    std::mt19937 random(99);
+    const std::vector<Rgba> pixels = randomPixels(random, w * h);
+    for (int i = 0; i < w * h; ++i) testing_support::setPixel(canvas.image, i % w, i / w, pixels[static_cast<size_t>(i)]);
+    return canvas;
+  }
+
+  std::mt19937 random{424242};
+  SoftwareRenderer renderer;
+};
+
+struct QuadCase {
+  const char* name;
+  Vec2 at;
+  Size size;      // in points
+  float scale;    // target pixels per point
+  int textureWidth, textureHeight;
+  bool antiAliased, flipX, flipY, clipped;
+};
+
+struct Difference {
+  int largest = 0;  // per channel
+  int pixels = 0;
+};
+
+Difference differenceOf(const Image& a, const Image& b) {
+  Difference d;
+  for (size_t p = 0; p < a.pixels.size(); p += 4) {
+    int largest = 0;
+    for (size_t ch = 0; ch < 4; ++ch) largest = std::max(largest, std::abs(a.pixels[p + ch] - b.pixels[p + ch]));
+    d.largest = std::max(d.largest, largest);
+    d.pixels += largest > 0 ? 1 : 0;
+  }
+  return d;
+}
+
+// The rectangle shades each row as one span, stepping the texture position from its left end in
+// 16.16 fixed point; drawn apart, the second triangle starts a span of its own at the diagonal,
+// from its own plane. The step's rounding (at most 1/131072 texel a pixel) adds up differently
+// along the two, so now and then a bilinear weight lands one 1/256 step apart: one channel
+// differs by 1 (by 2 when both blend factors depend on the source). Few pixels, by at most 2.
+TEST_F(RendererFastPathsTest, AxisAlignedQuadMatchesItsTwoTrianglesDrawnApart) {
+  int differing = 0;
+  int compared = 0;
+  const QuadCase cases[] = {
+      {"unscaled at whole pixels", Vec2(3, 4), Size(16, 16), 1, 16, 16, true, false, false, false},
+      {"scaled 1.3 at fractions", Vec2(2.37f, 1.61f), Size(20.8f, 20.8f), 1, 16, 16, true, false, false, false},
+      {"shrunk, odd sizes", Vec2(1.5f, 2.25f), Size(9, 5), 1, 23, 11, true, false, false, false},
+      {"mirrored both ways", Vec2(0.7f, 0.2f), Size(25, 19), 1, 7, 5, true, true, true, false},
+      {"nearest, odd width", Vec2(1.1f, 3.9f), Size(13, 7), 1, 5, 3, false, false, false, false},
+      {"one-pixel sprite", Vec2(5, 6), Size(1, 1), 1, 1, 1, true, false, false, false},
+      {"one texel stretched", Vec2(2.5f, 2.5f), Size(11.3f, 3.7f), 1, 1, 1, true, false, false, false},
+      {"clipped, at twice the pixel size", Vec2(-3.2f, 1.4f), Size(17, 12), 2, 9, 9, true, false, true, true},
+      {"past the target's edges", Vec2(-10.5f, -7.25f), Size(60, 50), 1, 16, 8, true, false, false, false},
+  };
+  const Color4B tints[] = {color({255, 255, 255, 255}), color({200, 120, 40, 200})};
+  for (const QuadCase& c : cases) {
+    const std::vector<Rgba> texels = randomPixels(random, c.textureWidth * c.textureHeight);
+    RefPtr<Texture2D> texture = makeTexture(c.textureWidth, c.textureHeight, texels, c.antiAliased);
+    for (BlendFactor src : kFactors) {
+      for (BlendFactor dst : kFactors) {
+        for (const Color4B tint : tints) {
+          const BlendFunc blend{src, dst};
+          const std::vector<Vertex> corners = quadCorners(c.size, tint, c.flipX, c.flipY);
+          const AffineTransform at = AffineTransform::translation(c.at.x, c.at.y);
+          Canvas whole = backdrop(41, 33, c.scale);
+          ++compared;
+          Canvas apart = whole;
+          for (Canvas* canvas : {&whole, &apart}) {
+            renderer.pushTarget(*canvas);
+            if (c.clipped) renderer.pushClip(Rect(1.3f, 2.6f, 9.1f, 7.7f));
+            if (canvas == &whole) {
+              renderer.drawTriangles(texture.get(), corners.data(), 6, at, blend);
+            } else {
+              renderer.drawTriangles(texture.get(), corners.data(), 3, at, blend);
+              renderer.drawTriangles(texture.get(), corners.data() + 3, 3, at, blend);
+            }
+            if (c.clipped) renderer.popClip();
+            renderer.popTarget();
+          }
+          const Difference d = differenceOf(whole.image, apart.image);
+          ASSERT_LE(d.largest, 2) << c.name << ", blend " << int(src) << "/" << int(dst) << ", tint alpha " << int(tint.a);
+          differing += d.pixels;
+        }
+      }
+    }
+  }
+  // Of all the pixels compared, well under one in a thousand.
+  EXPECT_LE(differing, compared * 41 * 33 / 1000) << differing << " pixels differed in " << compared << " draws";
+}
+
+// Draws sprites turned, scaled, mirrored and tinted, reaching their textures' borders, with
+// every blend the game uses and a generic one, clipped and unclipped, plus an unscaled stroke.
+std::vector<uint8_t> busyPicture(SoftwareRenderer& renderer, Texture2D* sprite, Texture2D* dot, Texture2D* brush) {
+  Canvas canvas = scaledCanvas(203, 157, 1.7f);
+  renderer.pushTarget(canvas);
+  renderer.clear(Color4F{0.1f, 0.2f, 0.3f, 0.9f});
+  const BlendFunc blends[] = {BlendFunc::premultiplied(), BlendFunc::additive(),
+                              {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha},
+                              {BlendFactor::DstColor, BlendFactor::OneMinusSrcAlpha}};
+  for (int i = 0; i < 24; ++i) {
+    const AffineTransform t = AffineTransform::translation(10.0f + 4.3f * i, 12.0f + 3.1f * (i % 7)) *
+                              AffineTransform::rotationClockwise(i % 3 == 0 ? 0.0f : 13.0f * i) *
+                              AffineTransform::scaling(0.6f + 0.1f * (i % 9), 0.7f + 0.13f * (i % 5)) *
+                              AffineTransform::translation(-9, -9);
+    if (i % 5 == 2) renderer.pushClip(Rect(20.5f, 10.25f, 40, 30));
+    const Color4B tint = i % 4 == 0 ? color({255, 255, 255, 255}) : color({230, 140, 60, 230});
+    renderer.drawQuad(sprite, Rect(0, 0, 19, 17), Size(18, 18), t, tint, blends[i % 4], i % 2 == 1, i % 6 == 3);
+    renderer.drawQuad(dot, Rect(0, 0, 1, 1), Size(1, 1), AffineTransform::translation(3.0f * i, 2.0f * i), tint,
+                      blends[(i + 1) % 4]);
+    if (i % 5 == 2) renderer.popClip();
+  }
+  for (int i = 0; i < 40; ++i) {
+    const AffineTransform at = AffineTransform::translation(static_cast<float>(5 + 2 * i), static_cast<float>(40 + i % 9));
+    renderer.drawQuad(brush, Rect(0, 0, 9, 9), Size(9, 9), at, color({255, 255, 255, 255}), blends[i < 20 ? 0 : 2]);
+  }
+  renderer.popTarget();
+  return canvas.image.pixels;
+}
+
+TEST_F(RendererFastPathsTest, EveryKernelLevelDrawsTheSamePicture) {
+  RefPtr<Texture2D> sprite = makeTexture(19, 17, randomPixels(random, 19 * 17));
+  RefPtr<Texture2D> dot = makeTexture(1, 1, {{90, 60, 30, 120}});
+  RefPtr<Texture2D> brush = makeTexture(9, 9, randomPixels(random, 81));
+  raster::setKernelLevel(raster::KernelLevel::Portable);
+  const std::vector<uint8_t> portable = busyPicture(renderer, sprite.get(), dot.get(), brush.get());
+  raster::setKernelLevel(raster::bestKernelLevel());
+  EXPECT_EQ(busyPicture(renderer, sprite.get(), dot.get(), brush.get()), portable);
+  renderer.setThreadCount(4);
+  EXPECT_EQ(busyPicture(renderer, sprite.get(), dot.get(), brush.get()), portable);
+}
+
+}  // namespace
+}  // namespace engine
