@@ -1,6 +1,13 @@
 #include <jni.h>
 
+#include <memory>
+
 #include "app/AppEntry.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FrameTimer.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/render/gles/GlesRenderer.h"
 
 // The native methods of com.vantorel.pelliwig.PelliwigRenderer. The renderer calls them on its
 // GL thread, which is the engine's main thread.
@@ -8,7 +15,25 @@
 namespace {
 
 constexpr jint kKeycodeBack = 4;
-constexpr double kFrameSeconds = 1.0 / 60.0;
+
+engine::FrameTimer& frameTimer() {
+  static engine::FrameTimer timer(engine::clock());
+  return timer;
+}
+
+// The first surface: the game draws through GLES into the surface's default framebuffer, on the
+// context the GL view made current on this thread. Without one it draws on the CPU, unseen.
+void chooseRenderer() {
+  engine::Director& director = engine::Director::shared();
+  if (director.hasView() || director.renderer()) return;
+  std::unique_ptr<engine::GlesRenderer> gles =
+      engine::GlesRenderer::create(engine::GlesRenderer::Screen::DefaultFramebuffer);
+  if (!gles) {
+    engine::log("android: no usable GL context; the game draws on the CPU and the surface stays black");
+    return;
+  }
+  director.setRenderer(std::move(gles));
+}
 
 }  // namespace
 
@@ -16,11 +41,12 @@ extern "C" {
 
 JNIEXPORT void JNICALL Java_com_vantorel_pelliwig_PelliwigRenderer_nativeInit(JNIEnv*, jobject, jint width,
                                                                              jint height) {
+  chooseRenderer();
   applicationSurfaceCreated(width, height);
 }
 
 JNIEXPORT void JNICALL Java_com_vantorel_pelliwig_PelliwigRenderer_nativeRender(JNIEnv*, jobject) {
-  applicationFrame(kFrameSeconds);
+  applicationFrame(frameTimer().nextDelta());
 }
 
 JNIEXPORT void JNICALL Java_com_vantorel_pelliwig_PelliwigRenderer_nativeOnPause(JNIEnv*, jobject) {
@@ -28,6 +54,7 @@ JNIEXPORT void JNICALL Java_com_vantorel_pelliwig_PelliwigRenderer_nativeOnPause
 }
 
 JNIEXPORT void JNICALL Java_com_vantorel_pelliwig_PelliwigRenderer_nativeOnResume(JNIEnv*, jobject) {
+  frameTimer().restart();
   applicationResume();
 }
 

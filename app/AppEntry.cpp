@@ -17,6 +17,8 @@ std::unique_ptr<AppDelegate>& application() {
 
 void restoreRendererState() {
   engine::TextureCache::shared().reloadAllTextures();
+  // A GPU backend makes its textures and render targets again in the new context.
+  if (engine::Renderer* renderer = engine::Director::shared().renderer()) renderer->restoreContext();
   engine::NotificationCenter::shared().postNotification("event_come_to_foreground");
 }
 
@@ -47,6 +49,8 @@ void applicationFrame(double seconds) {
 
 void applicationPause() {
   if (engine::Application* app = engine::Application::shared()) app->applicationDidEnterBackground();
+  // The surface, and the context with it, may go while the app is away.
+  if (engine::Renderer* renderer = engine::Director::shared().renderer()) renderer->preserveContents();
 }
 
 void applicationResume() {

@@ -25,7 +25,7 @@ bool parseSize(const std::string& text, int& width, int& height) {
 const char* commandLineUsage() {
   return "usage: pelliwig [--headless] [--script FILE] [--assets DIR] [--data-dir DIR]\n"
          "                [--size WIDTHxHEIGHT] [--record FILE] [--seed N]\n"
-         "                [--promo-host HOST[:PORT]]\n";
+         "                [--promo-host HOST[:PORT]] [--renderer cpu|gles]\n";
 }
 
 CommandLine parseCommandLine(int argc, char** argv) {
@@ -68,6 +68,13 @@ CommandLine parseCommandLine(int argc, char** argv) {
         return line;
       }
       line.seeded = true;
+    } else if (arg == "--renderer") {
+      if (!next(value)) return line;
+      if (value != "cpu" && value != "gles") {
+        line.error = "--renderer wants cpu or gles";
+        return line;
+      }
+      line.renderer = value == "gles" ? CommandLine::Renderer::Gles : CommandLine::Renderer::Cpu;
     } else if (arg == "--promo-host") {
       if (!next(line.promoHost)) return line;
       if (!line.promoHost.empty() && !isValidServiceHost(line.promoHost)) {

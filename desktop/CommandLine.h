@@ -15,6 +15,8 @@ struct CommandLine {
   unsigned seed = 0;
   bool promoHostSet = false;
   std::string promoHost;    // HOST[:PORT] of the cross-promotion service; empty: none
+  enum class Renderer { Cpu, Gles };
+  Renderer renderer = Renderer::Cpu;  // the CPU renderer is the faster one on a desktop
   bool help = false;
   std::string error;        // set when the arguments are wrong
 };

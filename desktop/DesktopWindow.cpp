@@ -9,6 +9,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/render/gles/GlesRenderer.h"
 
 namespace {
 
@@ -29,24 +30,57 @@ bool modifierHeld() { return (SDL_GetModState() & (KMOD_CTRL | KMOD_SHIFT)) != 0
 }  // namespace
 
 DesktopWindow::~DesktopWindow() {
+  if (glContext_) {
+    engine::Director::shared().setRenderer(nullptr);
+    SDL_GL_DeleteContext(glContext_);
+  }
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool DesktopWindow::open(int width, int height) {
-  // Frames are drawn on the CPU: a plain window surface is all we need, no GL renderer behind it.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+bool DesktopWindow::open(int width, int height, bool gles) {
+  // Frames drawn on the CPU need a plain window surface, no GL renderer behind it.
+  if (!gles) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     engine::log("cannot start the window system: %s", SDL_GetError());
     return false;
   }
-  window_ = SDL_CreateWindow("Pelliwig", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_RESIZABLE);
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | (gles ? SDL_WINDOW_OPENGL : 0);
+  window_ = SDL_CreateWindow("Pelliwig", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window_) {
     engine::log("cannot open the window: %s", SDL_GetError());
     return false;
   }
+  if (gles && !openGlesContext()) {
+    // The window was made for GL; a CPU frame needs a window without it.
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    return open(width, height, false);
+  }
+  return true;
+}
+
+bool DesktopWindow::openGlesContext() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  glContext_ = SDL_GL_CreateContext(window_);
+  if (!glContext_) {
+    engine::log("window: no OpenGL ES 2 context (%s); drawing on the CPU", SDL_GetError());
+    return false;
+  }
+  SDL_GL_SetSwapInterval(1);
+  std::unique_ptr<engine::GlesRenderer> renderer =
+      engine::GlesRenderer::create(engine::GlesRenderer::Screen::DefaultFramebuffer);
+  if (!renderer) {
+    engine::log("window: the GLES renderer could not start; drawing on the CPU");
+    SDL_GL_DeleteContext(glContext_);
+    glContext_ = nullptr;
+    return false;
+  }
+  engine::Director::shared().setRenderer(std::move(renderer));
   return true;
 }
 
@@ -55,8 +89,12 @@ double DesktopWindow::gameTime() const { return engine::clock().now(); }
 void DesktopWindow::present() {
   engine::Director& director = engine::Director::shared();
   director.renderFrame();
+  if (glContext_) {
+    SDL_GL_SwapWindow(window_);
+    return;
+  }
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  const engine::Image& image = director.windowCanvas().image;
+  const engine::Image& image = director.windowPixels();
   if (!surface || image.empty()) return;
   SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
                                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
@@ -67,6 +105,14 @@ void DesktopWindow::present() {
 }
 
 bool DesktopWindow::capture(engine::Image& out) {
+  if (glContext_) {
+    // The frame is read before the swap: afterwards the back buffer holds nothing defined.
+    engine::Director& director = engine::Director::shared();
+    director.renderFrame();
+    out = director.windowPixels();
+    SDL_GL_SwapWindow(window_);
+    return !out.empty();
+  }
   present();
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return false;

@@ -15,7 +15,9 @@ union SDL_Event;
 class DesktopWindow : public FrameSink {
  public:
   ~DesktopWindow() override;
-  bool open(int width, int height);
+  // With `gles`, frames are drawn by the GLES renderer into an OpenGL ES 2 context of the
+  // window; else (or when there is no such context) on the CPU and copied to the window.
+  bool open(int width, int height, bool gles = false);
   // Plays on the real clock until the window is closed.
   int runInteractive(const std::string& recordPath);
 
@@ -25,6 +27,7 @@ class DesktopWindow : public FrameSink {
 
  private:
   void present();
+  bool openGlesContext();
   // Handles pending events; false once the window was closed.
   bool pumpEvents();
   void handleEvent(const SDL_Event& event);
@@ -32,6 +35,7 @@ class DesktopWindow : public FrameSink {
   double gameTime() const;
 
   SDL_Window* window_ = nullptr;
+  void* glContext_ = nullptr;
   InputRecorder recorder_;
   bool mouseDown_ = false;
   bool mirrored_ = false;

@@ -14,7 +14,11 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlAudioOutput.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/render/gles/GlesRenderer.h"
+#include "engine/render/gles/HeadlessGlContext.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/RecordingJavaSide.h"
 #include "headless/ScriptPlayer.h"
@@ -49,11 +53,37 @@ void configureFiles(const CommandLine& line) {
   files.setWritablePath(line.dataDir.empty() ? defaultDataDir() : line.dataDir);
 }
 
+// Headless GLES draws offscreen in a context without a window; without one the CPU draws.
+std::unique_ptr<engine::HeadlessGlContext> useHeadlessGles() {
+  std::string why;
+  std::unique_ptr<engine::HeadlessGlContext> context = engine::HeadlessGlContext::create(why);
+  std::unique_ptr<engine::GlesRenderer> renderer;
+  if (context) renderer = engine::GlesRenderer::create(engine::GlesRenderer::Screen::Offscreen);
+  if (!renderer) {
+    engine::log("headless: GLES is not available (%s); drawing on the CPU",
+                context ? "the renderer could not start" : why.c_str());
+    return nullptr;
+  }
+  engine::Director::shared().setRenderer(std::move(renderer));
+  return context;
+}
+
+int runHeadless(const CommandLine& line) {
+  std::unique_ptr<engine::HeadlessGlContext> context;
+  if (line.renderer == CommandLine::Renderer::Gles) context = useHeadlessGles();
+  OffscreenFrameSink sink;
+  const int status =
+      playScript(ScriptOptions{line.scriptPath, line.width ? line.width : 320, line.height ? line.height : 480}, sink);
+  // The renderer goes while its context is still current.
+  engine::Director::shared().setRenderer(nullptr);
+  return status;
+}
+
 int runInWindow(const CommandLine& line) {
   const int width = line.width ? line.width : kWindowWidth;
   const int height = line.height ? line.height : kWindowHeight;
   DesktopWindow window;
-  if (!window.open(width, height)) return 1;
+  if (!window.open(width, height, line.renderer == CommandLine::Renderer::Gles)) return 1;
   engine::AudioEngine::shared().setOutput(std::make_unique<engine::SdlAudioOutput>());
   int status = 0;
   if (!line.scriptPath.empty()) {
@@ -63,6 +93,7 @@ int runInWindow(const CommandLine& line) {
     status = window.runInteractive(line.recordPath);
   }
   engine::AudioEngine::shared().setOutput(nullptr);
+  engine::Director::shared().setRenderer(nullptr);
   return status;
 }
 
@@ -85,9 +116,7 @@ int main(int argc, char** argv) {
   engine::RecordingJavaSide javaSide;
   engine::JavaBridge::setSide(&javaSide);
   if (line.headless) {
-    OffscreenFrameSink sink;
-    const int status =
-        playScript(ScriptOptions{line.scriptPath, line.width ? line.width : 320, line.height ? line.height : 480}, sink);
+    const int status = runHeadless(line);
     engine::JavaBridge::setSide(nullptr);
     return status;
   }

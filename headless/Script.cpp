@@ -115,6 +115,11 @@ ScriptParseResult parseScript(const std::string& text, float windowWidth, float 
       result.error = lineError(lineNumber, "a duration cannot be negative");
       return result;
     }
+    if ((syntax.kind == Kind::Wait || syntax.kind == Kind::Drag) && command.numbers.back() > kMaxScriptDuration) {
+      result.error = lineError(lineNumber, "a duration can be at most " + std::to_string(static_cast<int>(kMaxScriptDuration)) +
+                                               " seconds");
+      return result;
+    }
     if (referenceUnits) {
       for (size_t pair = 0; pair < syntax.coordinatePairs; ++pair) {
         command.numbers[pair * 2] *= windowWidth / 768.0;

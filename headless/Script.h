@@ -13,6 +13,10 @@
 //   glide X1 Y1 X2 Y2 SECONDS     the finger that is down moves every frame along the line
 //   back | background | foreground
 //   shot FILE.png | dump FILE.json
+// The longest `wait` or `drag`: an hour of game time (216,000 frames). A longer one is a mistake
+// in the script, and one past what a frame counter holds would be skipped or never end.
+constexpr double kMaxScriptDuration = 3600;
+
 struct ScriptCommand {
   enum class Kind { Units, Wait, Down, Move, Up, Tap, Drag, Glide, Back, Background, Foreground, Shot, Dump };
   Kind kind;

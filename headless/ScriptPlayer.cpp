@@ -147,11 +147,15 @@ int Runner::run() {
 
 }  // namespace
 
+// In the background the game does not move, so drawing the frame now shows what the last frame
+// showed, and a shot taken before any frame was drawn still gets its picture.
 bool OffscreenFrameSink::capture(engine::Image& out) {
   engine::Director& director = engine::Director::shared();
-  // In the background nothing is drawn: the shot shows the last frame drawn.
-  if (!director.renderFrame() && director.windowCanvas().image.empty()) return false;
-  out = director.windowCanvas().image;
+  if (!director.drawWindowFrame()) {
+    engine::log("the shot cannot be drawn: the game has no renderer");
+    return false;
+  }
+  out = director.windowPixels();
   return true;
 }
 

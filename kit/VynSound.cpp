@@ -29,5 +29,6 @@ void VynSound::stopEffect(unsigned int id) { audio().stopEffect(id); }
 void VynSound::pauseAllEffects() { audio().pauseAllEffects(); }
 void VynSound::resumeAllEffects() { audio().resumeAllEffects(); }
 void VynSound::stopAllEffects() { audio().stopAllEffects(); }
+void VynSound::stopLoopingEffects() { audio().stopLoopingEffects(); }
 void VynSound::preloadEffect(const char* file) { audio().preloadEffect(name(file)); }
 void VynSound::unloadEffect(const char* file) { audio().unloadEffect(name(file)); }

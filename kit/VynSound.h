@@ -27,6 +27,8 @@ class VynSound {
   static void pauseAllEffects();
   static void resumeAllEffects();
   static void stopAllEffects();
+  // Stops every looping effect and lets one-shot effects finish (used when a scene is left).
+  static void stopLoopingEffects();
   static void preloadEffect(const char* file);
   static void unloadEffect(const char* file);
 };

@@ -171,4 +171,5 @@ class HelloWorld : public PhaseScene<FaceScene> {
   void settle(VynImage* tool, engine::Vec2 spot, VynImage* outline, VynImage* caption);
 
   static constexpr int kDrillFlickerTag = 4711;
+  static constexpr int kInjectionTurnBackTag = 4712;
 };

@@ -3,6 +3,7 @@
 
 #include "app/GameGlobals.h"
 #include "app/Layout.h"
+#include "engine/actions/RotateActions.h"
 #include "kit/VynActions.h"
 #include "kit/VynArray.h"
 #include "kit/VynButton.h"
@@ -282,6 +283,8 @@ void HelloWorld::functiontonguepressaction() {
 
 void HelloWorld::pickinjection() {
   pickpreamble();
+  // A turn back from a give-back less than its 0.1 s ago would otherwise go on turning it.
+  injectionbtn->stopActionByTag(kInjectionTurnBackTag);
   injectionbtn->applyRotation(kInjectionHeldAngle);
   placeAt(injectmark, kInjectMark);
   showCaption(injectioncaption);
@@ -317,8 +320,12 @@ void HelloWorld::emptyinjection() {
   leavetoolholdmode();
 }
 
+// The turn back goes to 0 degrees absolutely: a turn by the angle held would add up wrongly
+// with a pick that comes before it ends.
 void HelloWorld::releaseinjection() {
-  injectionbtn->runAction(VynRotateBy::applyRotate(kInjectionTurnBack, -injectionbtn->rotation()));
+  engine::Action* turnBack = engine::RotateTo::create(kInjectionTurnBack, 0);
+  turnBack->setTag(kInjectionTurnBackTag);
+  injectionbtn->runAction(turnBack);
   placeAt(injectionbtn, kSlot);
   injectionstate = 0;
   placeAt(injectmark, kInjectionGone);
@@ -501,6 +508,8 @@ void HelloWorld::finishdrill() {
                                                moveTo(kScannerLeaves, kScannerLeaveTime), nullptr));
   }
   functioncreateparticals();
+  // The pick's pain face must not come after the finish and stay for good.
+  unscheduleExpression(FaceExpression::Weired);
   normalExpression();
   stopdrillsound();
   leavetoolholdmode();

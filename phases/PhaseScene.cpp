@@ -282,6 +282,14 @@ void PhaseScene<Base>::keyBackClicked() {
 }
 
 template <class Base>
+void PhaseScene<Base>::onExitTransitionDidStart() {
+  // Scenes start their loops from touches, and the next scene has had none yet (touches are
+  // off during a transition): every effect still looping now belongs to this scene.
+  VynSound::stopLoopingEffects();
+  Base::onExitTransitionDidStart();
+}
+
+template <class Base>
 void PhaseScene<Base>::functionbuttoneffect(engine::Node* item) {
   run(item, PhaseEffects::pressEffect(settings_.press));
 }

@@ -22,6 +22,12 @@ class VynImage;
 // keypad, calls functioninterfacebutton() and checksound() and switches touches on; its
 // touch-began handler calls functionsettingtouch() with the touch point where its order of
 // tests puts the gear. Every node of the frame is a child of the scene layer.
+//
+// Looping tool sounds: a scene starts them with VynSound::playEffect(file, true) and stops them
+// itself when a tool is released or done. Whatever still loops when the scene is left (back key,
+// home, patient selection, next) is stopped by the frame as the scene begins to leave, in
+// onExitTransitionDidStart(); a scene needs no code of its own for that, and one that overrides
+// onExitTransitionDidStart() must call this class's version. One-shot sounds play on.
 template <class Base>
 class PhaseScene : public Base {
  public:
@@ -60,8 +66,10 @@ class PhaseScene : public Base {
   void functionnext(engine::Ref* sender);
   // Presents the next scene with its transition.
   void go_next_page(float dt = 0);
-  // Back to the title screen at once, sounds left playing.
+  // Back to the title screen at once; one-shot sounds play on.
   void keyBackClicked() override;
+  // The scene begins to leave the stage: its looping sounds stop.
+  void onExitTransitionDidStart() override;
 
   // --- shared effects ---------------------------------------------------------------------
   void functionbuttoneffect(engine::Node* item);

@@ -93,7 +93,8 @@ void CharSelectionScreen::storeTouchPoint(const engine::TouchSet& touches) {
 void CharSelectionScreen::touchesBegan(const engine::TouchSet& touches) {
   if (touches.empty()) return;
   storeTouchPoint(touches);
-  if (homeicon->boundingBox().containsPoint(touchpoint)) {
+  // Once a patient is chosen the way is set: the home icon would race the pending scene change.
+  if (!patientchosen && homeicon->boundingBox().containsPoint(touchpoint)) {
     VynSound::playEffect("Object Select.m4a");
     VynNavigation::presentView(HomeScreen::scene(), VynTransitionShrinkGrow, 1.5f);
   }

@@ -116,8 +116,9 @@ void HomeScreen::showSoundPicture(const char* file) {
 
 void HomeScreen::functionenabletouch(float) { playbtn->applyTouchEnabled(true); }
 
+// Only the sound button's slide is stopped before a new one starts: the toggle starts nothing on
+// the Play button, and stopping its fall would leave it above the window for good.
 void HomeScreen::functionsettingopen() {
-  playbtn->stopAllActions();
   soundbtn->stopAllActions();
   const engine::Vec2 closed = refPoint(640, 90);
   if (!settingopen) {

@@ -48,6 +48,9 @@ class HomeScreen : public engine::Layer {
   // Handles the first answer of the process; every later one is ignored.
   void onHttpRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response);
   void openAlert();
+  // Leaving for good drops a request still out: its answer could no longer be shown, and the
+  // pending request would otherwise keep this whole scene alive until it times out.
+  void cleanup() override;
   // The offer's "OK": opens the advertised game's store page.
   void Home_NO(engine::Ref* sender);
   // The offer's "Cancel".

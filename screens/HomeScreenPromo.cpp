@@ -63,6 +63,11 @@ void HomeScreen::functionpromorequest() {
   packagenamelabel = addHiddenLabel(this, "Package Name", engine::Vec2(600, 500));
 }
 
+void HomeScreen::cleanup() {
+  engine::HttpClient::shared().cancelRequestsFor(this);
+  engine::Layer::cleanup();
+}
+
 void HomeScreen::onHttpRequestCompleted(engine::HttpClient*, engine::HttpResponse* response) {
   if (alertopen != 1) return;
   alertopen = 1000;

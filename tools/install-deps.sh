@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpixman-1-dev libcairo2-dev
   xvfb xauth default-jdk-headless
+  libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
 )
 
 missing=()

@@ -155,6 +155,12 @@ void AudioEngine::stopAllEffects() {
   }
 }
 
+void AudioEngine::stopLoopingEffects() {
+  for (unsigned id : effects_.playing()) {
+    if (effects_.isLooping(id)) stopEffect(id);
+  }
+}
+
 void AudioEngine::preloadEffect(const std::string& file) { effectSounds_.get(file); }
 
 void AudioEngine::unloadEffect(const std::string& file) { effectSounds_.remove(file); }

@@ -66,6 +66,8 @@ class AudioEngine {
   void pauseAllEffects();
   void resumeAllEffects();
   void stopAllEffects();
+  // Stops the effects started looping; one-shot effects play on to their end.
+  void stopLoopingEffects();
   void preloadEffect(const std::string& file);
   void unloadEffect(const std::string& file);
   float effectsVolume() const { return effectsVolume_; }

@@ -52,6 +52,11 @@ std::vector<unsigned> EffectRegistry::advance(double seconds) {
   return ended;
 }
 
+bool EffectRegistry::isLooping(unsigned id) const {
+  const auto found = active_.find(id);
+  return found != active_.end() && found->second.loop;
+}
+
 bool EffectRegistry::isPaused(unsigned id) const {
   const auto found = active_.find(id);
   return found != active_.end() && found->second.paused;

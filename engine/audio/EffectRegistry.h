@@ -29,6 +29,8 @@ class EffectRegistry {
 
   bool isPlaying(unsigned id) const { return active_.count(id) != 0; }
   bool isPaused(unsigned id) const;
+  // Whether the effect still plays and was started looping.
+  bool isLooping(unsigned id) const;
   const std::vector<Record>& started() const { return started_; }
   // Effects not yet stopped (paused ones included), in start order.
   std::vector<unsigned> playing() const;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/base/AssetSource.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -44,9 +45,14 @@ std::string defaultAssetRoot() {
 }
 }  // namespace
 
-FileUtils::FileUtils() : assetRoot_(defaultAssetRoot()), writablePath_(defaultWritablePath()) {}
+FileUtils::FileUtils() : writablePath_(defaultWritablePath()) { setAssetRoot(defaultAssetRoot()); }
 
-void FileUtils::setAssetRoot(const std::string& directory) { assetRoot_ = withSlash(directory); }
+void FileUtils::setAssetRoot(const std::string& folderOrArchive) {
+  std::error_code error;
+  const bool archive = fs::is_regular_file(folderOrArchive.substr(0, folderOrArchive.find('!')), error);
+  assetRoot_ = archive ? folderOrArchive : withSlash(folderOrArchive);
+  assets_ = AssetSource::open(assetRoot_);
+}
 
 bool FileUtils::setWritablePath(const std::string& directory) {
   std::error_code error;
@@ -60,29 +66,30 @@ bool FileUtils::setWritablePath(const std::string& directory) {
   return true;
 }
 
+namespace {
+bool isAbsolute(const std::string& name) { return !name.empty() && name.front() == '/'; }
+}  // namespace
+
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
-  if (!name.empty() && name.front() == '/') {
-    return name;
-  }
-  return assetRoot_ + name;
+  return isAbsolute(name) ? name : assets_->describe(name);
+}
+
+bool FileUtils::staysInsideFolder(const std::string& name) {
+  if (name.empty() || name.find('\0') != std::string::npos) return false;
+  const fs::path path(name);
+  if (path.has_root_path()) return false;
+  const fs::path normal = path.lexically_normal();
+  return !normal.empty() && *normal.begin() != "..";
 }
 
 bool FileUtils::isFileExist(const std::string& path) const {
+  if (!isAbsolute(path)) return assets_->contains(path);
   std::error_code error;
-  return fs::is_regular_file(fullPathForFilename(path), error);
+  return fs::is_regular_file(path, error);
 }
 
 std::optional<std::vector<uint8_t>> FileUtils::readFile(const std::string& nameOrPath) const {
-  const std::string path = fullPathForFilename(nameOrPath);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return std::nullopt;
-  }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    return std::nullopt;
-  }
-  return bytes;
+  return isAbsolute(nameOrPath) ? readWholeFile(nameOrPath) : assets_->read(nameOrPath);
 }
 
 bool FileUtils::writeFile(const std::string& path, const std::vector<uint8_t>& bytes) const {

@@ -90,6 +90,10 @@ void Director::popToRootScene() {
 }
 
 void Director::transitionFinished(Scene* incoming) {
+  // Only the transition on stage may end: one that a newer scene change has overtaken (it still
+  // runs, drawn as the newer transition's outgoing scene) must not bring its older scene back.
+  auto* current = dynamic_cast<TransitionScene*>(running_.get());
+  if (!current || current->incoming() != incoming) return;
   // The transition stands in the stack for its incoming scene; put the scene itself there.
   for (auto& entry : stack_) {
     if (auto* transition = dynamic_cast<TransitionScene*>(entry.get()); transition && transition->incoming() == incoming) {
@@ -107,7 +111,12 @@ void Director::switchToNextScene() {
   RefPtr<Scene> incoming = next_;
   next_ = RefPtr<Scene>();
   auto* leavingTransition = dynamic_cast<TransitionScene*>(outgoing.get());
-  const bool incomingIsTransition = dynamic_cast<TransitionScene*>(incoming.get()) != nullptr;
+  auto* arrivingTransition = dynamic_cast<TransitionScene*>(incoming.get());
+  const bool incomingIsTransition = arrivingTransition != nullptr;
+  const bool handsOver = leavingTransition && leavingTransition->incoming() == incoming.get();
+  if (handsOver) leavingTransition->handOverIncoming();
+  // Only a replacement cleans the scene it takes over from; a pushed one keeps it for the pop.
+  if (arrivingTransition) arrivingTransition->setCleansOutgoing(cleanupOutgoing_);
 
   if (outgoing && !incomingIsTransition) {
     outgoing->onExitTransitionDidStart();
@@ -117,7 +126,7 @@ void Director::switchToNextScene() {
   running_ = incoming;
   cleanupOutgoing_ = true;
   if (!incoming) return;
-  if (leavingTransition && leavingTransition->incoming() == incoming.get()) {
+  if (handsOver) {
     incoming->onEnterTransitionDidFinish();
     return;
   }
@@ -151,23 +160,22 @@ void Director::tick(float dt) {
 
 void Director::setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
 
-void Director::prepareWindowCanvas() {
+bool Director::renderFrame() { return animating_ && drawWindowFrame(); }
+
+bool Director::drawWindowFrame() {
+  if (!renderer_) return false;
   const int width = static_cast<int>(view_.frameSize().width);
   const int height = static_cast<int>(view_.frameSize().height);
-  if (windowCanvas_.image.width != width || windowCanvas_.image.height != height) {
-    windowCanvas_.image = Image(width, height);
-  }
-  windowCanvas_.pointsToPixels = view_.pointsToPixels();
-}
-
-bool Director::renderFrame() {
-  if (!animating_ || !renderer_) return false;
-  prepareWindowCanvas();
-  renderer_->pushTarget(windowCanvas_);
+  renderer_->setScreen(width, height, view_.pointsToPixels());
   renderer_->clear(Color4F{0, 0, 0, 1});
   drawScene(*renderer_);
-  renderer_->popTarget();
+  renderer_->flush();
   return true;
+}
+
+const Image& Director::windowPixels() {
+  static const Image none;
+  return renderer_ ? renderer_->screenPixels() : none;
 }
 
 void Director::drawScene(Renderer& renderer) {
@@ -205,6 +213,7 @@ void Director::reset() {
   scheduler_.actionManager().removeAllActions();
   touchDispatcher_.removeAllDelegates();
   touchDispatcher_.setDispatchEvents(true);
+  keypadDispatcher_.setDispatchEvents(true);
   touches_.clear();
   AutoreleasePool::shared().drain();
   paused_ = false;

@@ -20,6 +20,8 @@ class Touch;
 //
 // Scene changes asked for during a frame take effect at the start of the next tick, so the
 // scene that asked never disappears under its own feet.
+// A change asked for while a transition runs ends on the scene asked for last; the older
+// transition's scene never comes back.
 class Director {
  public:
   static Director& shared();
@@ -69,13 +71,16 @@ class Director {
   void tick(float dt);
   // Draws the running scene into the window canvas; false when animation is stopped.
   bool renderFrame();
+  // Draws the running scene into the window canvas even while animation is stopped (a picture
+  // asked for in the background); false only without a renderer.
+  bool drawWindowFrame();
   // Draws the running scene into a given target (used for snapshots and shots).
   void drawScene(Renderer& renderer);
 
   void setRenderer(std::unique_ptr<Renderer> renderer);
   Renderer* renderer() { return renderer_.get(); }
-  // The window's pixels at the view's frame size.
-  Canvas& windowCanvas() { return windowCanvas_; }
+  // The window's pixels at the view's frame size, as last drawn (read back from a GPU).
+  const Image& windowPixels();
 
   // --- input from the platform --------------------------------------------------------------
   void handleTouch(TouchPhase phase, int id, Vec2 viewPixels);
@@ -93,14 +98,12 @@ class Director {
  private:
   Director();
   void switchToNextScene();
-  void prepareWindowCanvas();
 
   Scheduler scheduler_;
   TouchDispatcher touchDispatcher_;
   KeypadDispatcher keypadDispatcher_;
   View view_;
   std::unique_ptr<Renderer> renderer_;
-  Canvas windowCanvas_;
 
   std::vector<RefPtr<Scene>> stack_;
   RefPtr<Scene> running_;

@@ -18,6 +18,7 @@ bool KeypadDispatcher::hasDelegate(const KeypadDelegate* delegate) const {
 
 template <class Call>
 bool KeypadDispatcher::dispatch(Call call) {
+  if (!enabled_) return !delegates_.empty();
   // A handler may change scene and so unregister delegates: walk a copy and skip the removed.
   const std::vector<KeypadDelegate*> snapshot = delegates_;
   for (KeypadDelegate* delegate : snapshot) {

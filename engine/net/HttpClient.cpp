@@ -21,6 +21,7 @@ class HttpClient::Worker {
   struct Finished {
     HttpRequest* request;
     HttpTransferResult result;
+    bool cancelled = false;  // released without a delivery
   };
 
   Worker() {
@@ -38,7 +39,9 @@ class HttpClient::Worker {
     thread_.join();
     curl_global_cleanup();
     for (Queued& queued : queue_) queued.request->release();
-    for (Finished& finished : finished_) finished.request->release();
+    for (Finished& finished : finished_) {
+      if (!finished.cancelled) finished.request->release();
+    }
   }
 
   void push(HttpRequest* request, HttpTransferJob job) {
@@ -63,7 +66,38 @@ class HttpClient::Worker {
 
   std::size_t pendingCount() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return queue_.size() + finished_.size() + (running_ ? 1 : 0);
+    std::size_t count = queue_.size() + (running_ && !runningCancelled_ ? 1 : 0);
+    for (const Finished& finished : finished_) count += finished.cancelled ? 0 : 1;
+    return count;
+  }
+
+  // Main thread: takes every request for `target` out of the queue and the finished list and
+  // hands them back for release; a transfer for it in flight is aborted and dropped when it ends.
+  std::vector<HttpRequest*> cancelFor(const Ref* target) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<HttpRequest*> dropped;
+    for (auto it = queue_.begin(); it != queue_.end();) {
+      if (it->request->target() == target) {
+        dropped.push_back(it->request);
+        it = queue_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (auto it = finished_.begin(); it != finished_.end();) {
+      if (!it->cancelled && it->request->target() == target) {
+        dropped.push_back(it->request);
+        it = finished_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    if (running_ && !runningCancelled_ && running_->target() == target) {
+      runningCancelled_ = true;
+      cancel_ = true;
+      dropped.push_back(running_);
+    }
+    return dropped;
   }
 
  private:
@@ -79,16 +113,19 @@ class HttpClient::Worker {
       if (stopping_) return;
       Queued next = std::move(queue_.front());
       queue_.pop_front();
-      running_ = true;
+      running_ = next.request;
+      runningCancelled_ = false;
+      cancel_ = false;
       lock.unlock();
       HttpTransferResult result = performHttpTransfer(next.job, cancel_);
       lock.lock();
-      running_ = false;
+      running_ = nullptr;
       if (stopping_) {
-        queue_.push_front(std::move(next));  // released by the destructor on the main thread
+        // Released by the destructor on the main thread (a cancelled one was already handed back).
+        if (!runningCancelled_) queue_.push_front(std::move(next));
         return;
       }
-      finished_.push_back({next.request, std::move(result)});
+      finished_.push_back({next.request, std::move(result), runningCancelled_});
     }
   }
 
@@ -96,7 +133,8 @@ class HttpClient::Worker {
   std::condition_variable wake_;
   std::deque<Queued> queue_;
   std::vector<Finished> finished_;
-  bool running_ = false;
+  HttpRequest* running_ = nullptr;  // compared only, never touched, on the worker thread
+  bool runningCancelled_ = false;
   bool stopping_ = false;
   std::atomic<bool> cancel_{false};
   std::thread thread_;
@@ -134,6 +172,7 @@ void HttpClient::dispatchResponses() {
   if (!worker_) return;
   std::vector<Worker::Finished> finished = worker_->takeFinished();
   for (Worker::Finished& item : finished) {
+    if (item.cancelled) continue;  // its reference went back to the main thread when it was cancelled
     HttpRequest* request = item.request;
     auto* response = new HttpResponse(request);
     request->release();  // the response holds it now
@@ -155,6 +194,15 @@ void HttpClient::dispatchResponses() {
 std::size_t HttpClient::readyCount() const { return worker_ ? worker_->readyCount() : 0; }
 
 std::size_t HttpClient::pendingCount() const { return worker_ ? worker_->pendingCount() : 0; }
+
+void HttpClient::cancelRequestsFor(Ref* target) {
+  if (!worker_ || !target) return;
+  for (HttpRequest* request : worker_->cancelFor(target)) {
+    // The target goes at once even if the request itself waits for an aborted transfer to end.
+    request->setResponseCallback(nullptr, nullptr);
+    request->release();
+  }
+}
 
 void HttpClient::shutdown() { worker_.reset(); }
 

@@ -36,6 +36,11 @@ class HttpClient {
   // Requests sent whose responses have not been delivered yet.
   std::size_t pendingCount() const;
 
+  // Drops every undelivered request whose response would go to `target`: its callback is never
+  // called and the target is released at once; a transfer in flight for it is aborted. For a
+  // target that leaves before its answer could be used.
+  void cancelRequestsFor(Ref* target);
+
   // Stops the worker (cancelling a transfer in flight), joins it and drops every undelivered
   // request without calling its target. A later send() starts a new worker.
   void shutdown();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/particles/Base64.h"
 #include "engine/particles/Inflate.h"
 #include "engine/particles/ParticleConfig.h"
@@ -80,7 +81,12 @@ std::string embeddedTextureKey(const std::string& particleFile) { return particl
 
 Texture2D* loadParticleTexture(const ParticleConfig& config, const std::string& particleFile, std::string& error) {
   error.clear();
-  if (!config.textureFileName.empty()) {
+  // The name comes from the file's data: it may only reach pictures beside the file or under
+  // the asset root, never climb out to any other file of the machine.
+  const bool nameRefused = !config.textureFileName.empty() && !FileUtils::staysInsideFolder(config.textureFileName);
+  if (nameRefused) {
+    error = "texture name \"" + config.textureFileName + "\" leads outside the asset folder; not opened";
+  } else if (!config.textureFileName.empty()) {
     for (const std::string& name : candidateNames(config.textureFileName, particleFile)) {
       if (Texture2D* texture = textureFromFile(name, error)) return texture;
       if (!error.empty()) break;
@@ -88,7 +94,10 @@ Texture2D* loadParticleTexture(const ParticleConfig& config, const std::string& 
   }
   if (!config.textureImageData.empty()) {
     std::string embeddedError;
-    if (Texture2D* texture = embeddedTexture(config.textureImageData, particleFile, embeddedError)) return texture;
+    if (Texture2D* texture = embeddedTexture(config.textureImageData, particleFile, embeddedError)) {
+      if (nameRefused) log("particle file \"%s\": %s; using its embedded picture", particleFile.c_str(), error.c_str());
+      return texture;
+    }
     error = error.empty() ? embeddedError : error + "; " + embeddedError;
     return nullptr;
   }

@@ -5,8 +5,10 @@
 #include <fontconfig/fontconfig.h>
 
 #include <atomic>
+#include <optional>
 #include <filesystem>
 
+#include "engine/base/AssetSource.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 
@@ -15,6 +17,8 @@ namespace {
 
 constexpr const char* kFallbackFamily = "DejaVu Sans";
 constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// Marks a font that lives only in the asset pack (an archive), opened from memory.
+const std::string kPacked = "asset:";
 
 bool isFile(const std::string& path) {
   std::error_code error;
@@ -63,7 +67,9 @@ std::string assetFont(const std::string& name) {
     candidates[2] = name;
   }
   for (const std::string& candidate : candidates) {
-    if (!candidate.empty() && files.isFileExist(candidate)) return files.fullPathForFilename(candidate);
+    if (candidate.empty() || !files.isFileExist(candidate)) continue;
+    const std::string path = files.assets().filePath(candidate);
+    return path.empty() ? kPacked + candidate : path;
   }
   return "";
 }
@@ -96,6 +102,7 @@ void FontLibrary::clear() {
   }
   faces_.clear();
   paths_.clear();
+  packedFiles_.clear();
 }
 
 std::string FontLibrary::resolve(const std::string& name) {
@@ -126,7 +133,17 @@ FT_FaceRec_* FontLibrary::openUnlocked(const std::string& path) {
   const auto open = faces_.find(path);
   if (open != faces_.end()) return open->second;
   FT_Face face = nullptr;
-  if (library_ == nullptr || path.empty() || FT_New_Face(library_, path.c_str(), 0, &face) != 0) {
+  bool opened = false;
+  if (library_ != nullptr && path.rfind(kPacked, 0) == 0) {
+    std::optional<std::vector<uint8_t>> bytes = FileUtils::shared().readFile(path.substr(kPacked.size()));
+    std::vector<unsigned char>& kept = packedFiles_[path];
+    if (bytes) kept.assign(bytes->begin(), bytes->end());
+    opened = !kept.empty() &&
+             FT_New_Memory_Face(library_, kept.data(), static_cast<FT_Long>(kept.size()), 0, &face) == 0;
+  } else if (library_ != nullptr && !path.empty()) {
+    opened = FT_New_Face(library_, path.c_str(), 0, &face) == 0;
+  }
+  if (!opened) {
     if (!path.empty()) log("font file \"%s\" cannot be opened", path.c_str());
     face = nullptr;
   } else {

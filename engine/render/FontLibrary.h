@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
@@ -39,6 +40,7 @@ class FontLibrary {
   FT_LibraryRec_* library_ = nullptr;
   std::map<std::string, std::string> paths_;
   std::map<std::string, FT_FaceRec_*> faces_;  // by path; null when the file would not open
+  std::map<std::string, std::vector<unsigned char>> packedFiles_;  // fonts read from an archive
 };
 
 }  // namespace engine

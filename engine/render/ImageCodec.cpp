@@ -1,4 +1,5 @@
 #include <cstring>
+#include <string>
 
 #include "engine/render/ImageCodecInternal.h"
 
@@ -24,6 +25,15 @@ void premultiply(Image& image) {
     p[1] = static_cast<uint8_t>((p[1] * a + 127) / 255);
     p[2] = static_cast<uint8_t>((p[2] * a + 127) / 255);
   }
+}
+
+bool acceptablePictureSize(unsigned long width, unsigned long height, std::string& error) {
+  if (width > static_cast<unsigned long>(kMaxPictureSide) || height > static_cast<unsigned long>(kMaxPictureSide)) {
+    error = "the picture claims " + std::to_string(width) + " x " + std::to_string(height) +
+            " pixels, over the limit of " + std::to_string(kMaxPictureSide) + " pixels a side";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace codec

@@ -66,11 +66,16 @@ void readPicture(JpegJob& job) {
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
   jpeg_calc_output_dimensions(&info);
-  if (info.output_width == 0 || info.output_height == 0 ||
-      info.output_width > static_cast<unsigned>(codec::kMaxSide) ||
-      info.output_height > static_cast<unsigned>(codec::kMaxSide)) {
+  if (info.output_width == 0 || info.output_height == 0) {
     std::snprintf(job.errors.message, sizeof job.errors.message, "unsupported size %ux%u",
                   info.output_width, info.output_height);
+    std::longjmp(job.errors.jump, 1);
+  }
+  if (info.output_width > static_cast<unsigned>(codec::kMaxPictureSide) ||
+      info.output_height > static_cast<unsigned>(codec::kMaxPictureSide)) {
+    std::snprintf(job.errors.message, sizeof job.errors.message,
+                  "the picture claims %u x %u pixels, over the limit of %d pixels a side", info.output_width,
+                  info.output_height, codec::kMaxPictureSide);
     std::longjmp(job.errors.jump, 1);
   }
   jpeg_start_decompress(&info);

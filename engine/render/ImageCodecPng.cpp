@@ -81,7 +81,7 @@ void requestRgba8(png_structp png, png_infop info) {
 
 void readPicture(PngJob& job) {
   png_set_read_fn(job.png, &job, readFromMemory);
-  png_set_user_limits(job.png, codec::kMaxSide, codec::kMaxSide);
+  png_set_user_limits(job.png, codec::kMaxPictureSide, codec::kMaxPictureSide);
   png_read_info(job.png, job.info);
   requestRgba8(job.png, job.info);
   const png_uint_32 width = png_get_image_width(job.png, job.info);
@@ -180,7 +180,22 @@ bool encodePng(const Image& image, bool withAlpha, std::vector<uint8_t>& out) {
 
 namespace codec {
 
+// The size the header claims, read straight from the IHDR chunk that every PNG starts with, so
+// that an oversized picture is refused with a plain reason before libpng is involved.
+bool claimsAcceptableSize(const uint8_t* data, size_t size, std::string& error) {
+  constexpr size_t kIhdrEnd = 24;  // signature 8, chunk length 4, "IHDR" 4, width 4, height 4
+  if (size < kIhdrEnd || std::memcmp(data + 12, "IHDR", 4) != 0) return true;  // libpng reports it
+  auto bigEndian = [](const uint8_t* p) {
+    return (static_cast<unsigned long>(p[0]) << 24) | (static_cast<unsigned long>(p[1]) << 16) |
+           (static_cast<unsigned long>(p[2]) << 8) | static_cast<unsigned long>(p[3]);
+  };
+  if (acceptablePictureSize(bigEndian(data + 16), bigEndian(data + 20), error)) return true;
+  error = "PNG: " + error;
+  return false;
+}
+
 bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& error) {
+  if (!claimsAcceptableSize(data, size, error)) return false;
   PngJob job;
   job.data = data;
   job.size = size;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
@@ -26,7 +25,7 @@ OffscreenPicture::~OffscreenPicture() {
 }
 
 float OffscreenPicture::pixelsPerPointOf(Renderer& renderer) {
-  const AffineTransform& map = renderer.currentTarget().pointsToPixels;
+  const AffineTransform map = renderer.currentPointsToPixels();
   const float scale = std::sqrt(map.a * map.a + map.b * map.b);
   if (!std::isfinite(scale)) return 1;
   return std::clamp(scale, kMinPixelsPerPoint, kMaxPixelsPerPoint);
@@ -41,18 +40,14 @@ Texture2D* OffscreenPicture::capture(Renderer& renderer, Size points, float pixe
   if (!texture_) {
     texture_ = Texture2D::createWithImage(Image(width, height));
     texture_->retain();
+  } else if (texture_->pixelsWide() != width || texture_->pixelsHigh() != height) {
+    texture_->mutableImage() = Image(width, height);
   }
 
-  // The texture's own pixels become the canvas for the time of the drawing, so nothing is copied.
-  Canvas canvas;
-  canvas.image = std::move(texture_->mutableImage());
-  if (canvas.image.width != width || canvas.image.height != height) canvas.image = Image(width, height);
-  canvas.pointsToPixels = {scale, 0, 0, -scale, 0, static_cast<float>(height)};
-  renderer.pushTarget(canvas);
+  renderer.pushTarget(*texture_, AffineTransform{scale, 0, 0, -scale, 0, static_cast<float>(height)});
   renderer.clear(Color4F{0, 0, 0, 0});
   if (draw) draw(renderer);
   renderer.popTarget();
-  texture_->mutableImage() = std::move(canvas.image);
   return texture_;
 }
 

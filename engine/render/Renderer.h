@@ -30,7 +30,8 @@ struct Canvas {
 };
 
 // What nodes draw with. Everything is triangles: a sprite is two, a grid effect or a
-// transition is a mesh.
+// transition is a mesh. A backend owns its targets' pixels: the CPU backend draws into memory,
+// a GPU backend into framebuffer objects that are read back only when asked.
 class Renderer {
  public:
   virtual ~Renderer() = default;
@@ -39,11 +40,32 @@ class Renderer {
   virtual void drawTriangles(const Texture2D* texture, const Vertex* vertices, size_t count,
                              const AffineTransform& transform, BlendFunc blend) = 0;
 
-  // Redirects drawing into `canvas` until the matching popTarget().
+  // The window: what is drawn into while no other target is pushed (a GPU's default
+  // framebuffer), `widthPixels` x `heightPixels` showing points through `pointsToPixels`.
+  virtual void setScreen(int widthPixels, int heightPixels, const AffineTransform& pointsToPixels) = 0;
+  // The window's pixels as drawn so far (read back from a GPU).
+  virtual const Image& screenPixels() = 0;
+
+  // Redirects drawing into `canvas` until the matching popTarget(); its pixels are up to date
+  // in memory once it is popped.
   virtual void pushTarget(Canvas& canvas) = 0;
+  // Redirects drawing into a texture until the matching popTarget(). The texture keeps its size;
+  // its image() is brought up to date by readPixels(). Sampling a texture while it is the
+  // target draws nothing.
+  virtual void pushTarget(Texture2D& texture, const AffineTransform& pointsToPixels) = 0;
   virtual void popTarget() = 0;
-  // The canvas that receives drawing now.
-  virtual Canvas& currentTarget() = 0;
+  // Brings a texture's image() up to date with what this backend drew into it.
+  virtual void readPixels(Texture2D& texture) = 0;
+  // The map from points to pixels of the target that receives drawing now.
+  virtual AffineTransform currentPointsToPixels() = 0;
+
+  // Sends out what is still batched; the front-end calls it when a frame is complete.
+  virtual void flush() {}
+  // A GPU backend keeps in memory what its device holds alone (render targets' pixels), so that
+  // a lost context loses nothing.
+  virtual void preserveContents() {}
+  // A new context is current on this thread: every device object is made again.
+  virtual void restoreContext() {}
 
   // Fills the whole current target with a straight-alpha colour (stored premultiplied).
   virtual void clear(Color4F color) = 0;

@@ -206,7 +206,7 @@ int defaultThreadCount() {
 }  // namespace
 
 SoftwareRenderer::SoftwareRenderer() : workers_(std::make_unique<raster::BandWorkers>(defaultThreadCount())) {
-  levels_.push_back({&screen_, {}});
+  levels_.push_back({&screen_, {}, nullptr, nullptr});
 }
 
 SoftwareRenderer::~SoftwareRenderer() = default;
@@ -310,13 +310,32 @@ void SoftwareRenderer::drawTriangles(const Texture2D* texture, const Vertex* ver
   });
 }
 
-void SoftwareRenderer::pushTarget(Canvas& canvas) { levels_.push_back({&canvas, {}}); }
+void SoftwareRenderer::setScreen(int widthPixels, int heightPixels, const AffineTransform& pointsToPixels) {
+  widthPixels = std::max(widthPixels, 0);
+  heightPixels = std::max(heightPixels, 0);
+  if (screen_.image.width != widthPixels || screen_.image.height != heightPixels) {
+    screen_.image = Image(widthPixels, heightPixels);
+  }
+  screen_.pointsToPixels = pointsToPixels;
+}
+
+void SoftwareRenderer::pushTarget(Canvas& canvas) { levels_.push_back({&canvas, {}, nullptr, nullptr}); }
+
+void SoftwareRenderer::pushTarget(Texture2D& texture, const AffineTransform& pointsToPixels) {
+  auto canvas = std::make_unique<Canvas>();
+  canvas->image = std::move(texture.mutableImage());
+  canvas->pointsToPixels = pointsToPixels;
+  Canvas* drawnInto = canvas.get();
+  levels_.push_back({drawnInto, {}, &texture, std::move(canvas)});
+}
 
 void SoftwareRenderer::popTarget() {
   if (levels_.size() <= 1) {
     log("renderer: popTarget without a matching pushTarget; ignored");
     return;
   }
+  Level& level = levels_.back();
+  if (level.texture != nullptr) level.texture->mutableImage() = std::move(level.borrowed->image);
   levels_.pop_back();
 }
 

@@ -30,10 +30,17 @@ class SoftwareRenderer : public Renderer {
 
   void drawTriangles(const Texture2D* texture, const Vertex* vertices, size_t count,
                      const AffineTransform& transform, BlendFunc blend) override;
+  void setScreen(int widthPixels, int heightPixels, const AffineTransform& pointsToPixels) override;
+  const Image& screenPixels() override { return screen_.image; }
   // `canvas` must outlive its time on the target stack.
   void pushTarget(Canvas& canvas) override;
+  // The texture's pixels are drawn into in place: they leave the texture while it is the target.
+  void pushTarget(Texture2D& texture, const AffineTransform& pointsToPixels) override;
   void popTarget() override;
-  Canvas& currentTarget() override;
+  void readPixels(Texture2D&) override {}
+  AffineTransform currentPointsToPixels() override { return currentTarget().pointsToPixels; }
+  // The canvas that receives drawing now.
+  Canvas& currentTarget();
   // Fills the whole target; clip rectangles do not apply.
   void clear(Color4F color) override;
   void pushClip(const Rect& pointsRect) override;
@@ -46,6 +53,9 @@ class SoftwareRenderer : public Renderer {
   struct Level {
     Canvas* canvas;
     std::vector<ClipBox> clips;
+    // For a texture target: the texture, whose pixels `canvas` holds meanwhile.
+    Texture2D* texture = nullptr;
+    std::unique_ptr<Canvas> borrowed;
   };
   ClipBox currentClip() const;
 

@@ -12,4 +12,6 @@ Texture2D* Texture2D::createWithImage(Image image, const std::string& name) {
   return texture;
 }
 
+Texture2D::~Texture2D() = default;
+
 }  // namespace engine

@@ -113,6 +113,11 @@ void Menu::touchCancelled(Touch*) {
   select(nullptr);
 }
 
+void Menu::setTouchEnabled(bool enabled) {
+  if (!enabled && tracking_) touchCancelled(nullptr);
+  Layer::setTouchEnabled(enabled);
+}
+
 void Menu::onExit() {
   if (tracking_) touchCancelled(nullptr);
   Layer::onExit();

@@ -27,6 +27,10 @@ class Menu : public Layer {
   void alignItemsHorizontallyWithPadding(float padding);
   void alignItemsVerticallyWithPadding(float padding);
 
+  // Switching touches off ends a press the menu still tracks, as leaving the stage does: the
+  // dispatcher forgets the touch, so its end would never arrive and the menu would wait for ever.
+  void setTouchEnabled(bool enabled) override;
+
   bool touchBegan(Touch* touch) override;
   void touchMoved(Touch* touch) override;
   void touchEnded(Touch* touch) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -29,15 +30,16 @@ bool RenderTexture::initWithSize(int widthPoints, int heightPoints, float pixels
     pixelsPerPoint = 1;
   }
   pixelsPerPoint_ = std::min(pixelsPerPoint, kMaxPixelsPerPoint);
-  canvas_ = Canvas::forPoints(widthPoints, heightPoints, pixelsPerPoint_);
-  texture_ = Texture2D::createWithImage(canvas_.image);
+  Canvas shape = Canvas::forPoints(widthPoints, heightPoints, pixelsPerPoint_);
+  pointsToPixels_ = shape.pointsToPixels;
+  texture_ = Texture2D::createWithImage(std::move(shape.image));
   if (!texture_) return false;
   texture_->retain();
   sprite_ = Sprite::createWithTexture(texture_);
   if (!sprite_) return false;
   // The sprite shows the texture's pixels at the points they stand for.
-  sprite_->setScaleX(static_cast<float>(widthPoints) / static_cast<float>(canvas_.image.width));
-  sprite_->setScaleY(static_cast<float>(heightPoints) / static_cast<float>(canvas_.image.height));
+  sprite_->setScaleX(static_cast<float>(widthPoints) / static_cast<float>(texture_->pixelsWide()));
+  sprite_->setScaleY(static_cast<float>(heightPoints) / static_cast<float>(texture_->pixelsHigh()));
   addChild(sprite_);
   setContentSize(Size(static_cast<float>(widthPoints), static_cast<float>(heightPoints)));
   return true;
@@ -51,7 +53,7 @@ RenderTexture::~RenderTexture() {
 void RenderTexture::begin() {
   Renderer* renderer = Director::shared().renderer();
   if (drawing_ || !renderer) return;
-  renderer->pushTarget(canvas_);
+  renderer->pushTarget(*texture_, pointsToPixels_);
   drawing_ = true;
 }
 
@@ -64,7 +66,6 @@ void RenderTexture::end() {
   if (!drawing_) return;
   Director::shared().renderer()->popTarget();
   drawing_ = false;
-  publish();
 }
 
 void RenderTexture::clear(float r, float g, float b, float a) {
@@ -72,12 +73,15 @@ void RenderTexture::clear(float r, float g, float b, float a) {
   end();
 }
 
-// The sprite shows a copy of the canvas, so drawing into the canvas never reads from itself.
-void RenderTexture::publish() { texture_->mutableImage() = canvas_.image; }
+const Image& RenderTexture::image() const {
+  Renderer* renderer = Director::shared().renderer();
+  if (renderer && !drawing_) renderer->readPixels(*texture_);
+  return texture_->image();
+}
 
 bool RenderTexture::saveToFile(const std::string& fileName) {
   std::vector<uint8_t> png;
-  if (!encodePngWithoutAlpha(canvas_.image, png)) {
+  if (!encodePngWithoutAlpha(image(), png)) {
     log("cannot encode the picture for \"%s\"", fileName.c_str());
     return false;
   }

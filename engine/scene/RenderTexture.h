@@ -33,16 +33,17 @@ class RenderTexture : public Node {
 
   float pixelsPerPoint() const { return pixelsPerPoint_; }
   Sprite* sprite() const { return sprite_; }
+  // The picture itself: the sprite shows it, and drawing goes into it. On a GPU backend its
+  // image() is current only after image() below.
   Texture2D* texture() const { return texture_; }
-  const Image& image() const { return canvas_.image; }
+  // The picture's pixels, read back from the renderer's device when needed.
+  const Image& image() const;
 
  private:
-  void publish();
-
-  Canvas canvas_;
   Texture2D* texture_ = nullptr;
   Sprite* sprite_ = nullptr;
   float pixelsPerPoint_ = 1;
+  AffineTransform pointsToPixels_;
   bool drawing_ = false;
 };
 

@@ -34,6 +34,7 @@ TransitionScene::~TransitionScene() {
 void TransitionScene::onEnter() {
   Scene::onEnter();
   Director::shared().touchDispatcher().setDispatchEvents(false);
+  Director::shared().keypadDispatcher().setDispatchEvents(false);
   inPlacement_ = placementOf(in_);
   if (out_) {
     outPlacement_ = placementOf(out_);
@@ -56,19 +57,25 @@ void TransitionScene::finish() {
 void TransitionScene::onExit() {
   Scene::onExit();
   Director::shared().touchDispatcher().setDispatchEvents(true);
+  Director::shared().keypadDispatcher().setDispatchEvents(true);
   applyPlacement(in_, inPlacement_);
   if (out_) {
     applyPlacement(out_, outPlacement_);
     out_->onExit();
-    out_->cleanup();
+    if (cleansOutgoing_) out_->cleanup();
   }
-  // Replaced before it finished: the incoming scene leaves the stage with it.
-  if (!finished_) in_->onExit();
+  // Overtaken by a newer scene change: the incoming scene leaves the stage with it.
+  if (!handedOver_) in_->onExit();
+}
+
+void TransitionScene::onExitTransitionDidStart() {
+  Scene::onExitTransitionDidStart();
+  if (!handedOver_) in_->onExitTransitionDidStart();
 }
 
 void TransitionScene::cleanup() {
   Scene::cleanup();
-  if (!finished_) in_->cleanup();
+  if (!handedOver_) in_->cleanup();
 }
 
 TransitionScene::Placement TransitionScene::placementOf(const Node* node) {

@@ -6,7 +6,9 @@ namespace engine {
 
 // A scene that shows the change from the running scene to `incoming` over `duration` seconds.
 // The incoming scene enters the stage when the transition starts; the outgoing one leaves it
-// when the transition ends. Touches are not dispatched while it runs.
+// when the transition ends, and is cleaned up then unless the change was a push (the scene
+// stays underneath and runs again after the pop). Touches and the back key are not dispatched
+// while it runs.
 //
 // Subclasses start their effect in startEffect() and call finish() when it is over; by default
 // the incoming scene is drawn over the outgoing one. Whatever an effect does to the two scene
@@ -25,11 +27,21 @@ class TransitionScene : public Scene {
 
   void onEnter() override;
   void onExit() override;
+  void onExitTransitionDidStart() override;
   void cleanup() override;
   void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
   // Ends the transition: the director puts the incoming scene on stage at the next frame.
   void finish();
+
+  // Set by the director before the transition starts: false for a push, whose outgoing scene
+  // must keep its timers and actions for the pop.
+  void setCleansOutgoing(bool cleans) { cleansOutgoing_ = cleans; }
+  bool cleansOutgoing() const { return cleansOutgoing_; }
+  // Called by the director when the incoming scene takes the stage over from this transition.
+  // A transition that leaves the stage without handing over (a newer scene change overtook
+  // it) takes its incoming scene off the stage with it.
+  void handOverIncoming() { handedOver_ = true; }
 
  protected:
   // Starts the visual effect; the base class just waits `duration` and finishes.
@@ -60,6 +72,8 @@ class TransitionScene : public Scene {
   Placement outPlacement_;
   float duration_ = 0;
   bool finished_ = false;
+  bool handedOver_ = false;
+  bool cleansOutgoing_ = true;
 };
 
 // Allocates a transition of type T, initialises it with `duration` and `incoming` and

@@ -6,6 +6,7 @@
 
 #include "engine/render/Image.h"
 #include "support/JsonReader.h"
+#include "support/PictureFiles.h"
 #include "support/ProcessRunner.h"
 
 namespace {
@@ -107,14 +108,6 @@ TEST_F(HeadlessRunTest, PlayLeadsToThePatientChoiceAndShotsHaveTheFrameSize) {
   EXPECT_EQ(after["state"]["effects"]["started"][0]["file"].string, "Object Select.m4a");
 }
 
-engine::Image decodePng(const std::string& path) {
-  const std::string png = readTextFile(path);
-  engine::Image image;
-  std::string error;
-  EXPECT_TRUE(engine::decodeImage(reinterpret_cast<const uint8_t*>(png.data()), png.size(), image, error)) << error;
-  return image;
-}
-
 // How much two pictures differ inside a square around a pixel.
 double differenceAround(const engine::Image& a, const engine::Image& b, int cx, int cy, int radius) {
   double total = 0;
@@ -161,6 +154,25 @@ TEST_F(HeadlessRunTest, ScriptErrorsNameTheLineAndFail) {
   const ProcessResult badNumber = play("tap 1 two\n");
   EXPECT_EQ(badNumber.exitCode, 2);
   EXPECT_NE(badNumber.output.find("line 1: bad number \"two\""), std::string::npos) << badNumber.output;
+}
+
+// In the background the game stands still; a shot then shows the frame as it stands, even when
+// none had been drawn before.
+TEST_F(HeadlessRunTest, AShotInTheBackgroundShowsTheFrameAsItStands) {
+  const ProcessResult run = play("wait 0.5\nbackground\nshot first.png\nwait 0.5\nshot second.png\nforeground\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const engine::Image first = decodePng(dir_.file("first.png"));
+  const engine::Image second = decodePng(dir_.file("second.png"));
+  EXPECT_EQ(first.width, 320);
+  EXPECT_EQ(first.height, 480);
+  EXPECT_EQ(first.pixels, second.pixels) << "the game moved in the background";
+  EXPECT_GT(differenceAround(first, engine::Image(320, 480), 160, 240, 100), 1.0) << "the shot is blank";
+}
+
+TEST_F(HeadlessRunTest, AnOverlongWaitIsRefusedWithItsLine) {
+  const ProcessResult run = play("wait 0.1\nwait 1e300\n");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.output.find("line 2: a duration can be at most 3600 seconds"), std::string::npos) << run.output;
 }
 
 TEST_F(HeadlessRunTest, AnUnwritableOutputIsReportedAndTheRunGoesOn) {

@@ -45,6 +45,9 @@ TEST(ScriptTest, ErrorsNameTheLine) {
       {"down 1 2 3 4\n", "line 1: down takes 2 to 3 numbers"},
       {"wait -1\n", "line 1: a duration cannot be negative"},
       {"wait nan\n", "line 1: bad number \"nan\""},
+      {"wait 1e300\n", "line 1: a duration can be at most 3600 seconds"},
+      {"tap 1 1\nwait 1e15\n", "line 2: a duration can be at most 3600 seconds"},
+      {"drag 1 2 3 4 3600.5\n", "line 1: a duration can be at most 3600 seconds"},
       {"\n\ndown 1 2 1.5\n", "line 3: a touch id is a whole number from 0 to 1000"},
       {"units inches\n", "line 1: units must be \"points\" or \"ref\""},
       {"shot\n", "line 1: shot takes one argument"},
@@ -53,6 +56,7 @@ TEST(ScriptTest, ErrorsNameTheLine) {
     const ScriptParseResult result = parseScript(c.script, 320, 480);
     EXPECT_EQ(result.error, c.error) << c.script;
   }
+  EXPECT_TRUE(parseScript("wait 3600\ndrag 1 2 3 4 3600\n", 320, 480).ok());
 }
 
 }  // namespace

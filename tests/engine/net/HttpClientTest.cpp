@@ -358,6 +358,41 @@ TEST_F(HttpClientTest, ShutdownCancelsTransferInFlightAndLetsTargetsGo) {
   HttpClient::shared().dispatchResponses();  // nothing left to deliver
 }
 
+TEST_F(HttpClientTest, CancellingATargetsRequestsLetsItGoAtOnceAndSkipsItsCallbacks) {
+  auto server = LoopbackServer::silent();
+  bool cancelledGone = false;
+  auto* cancelled = new Receiver(&cancelledGone);
+  auto* other = new Receiver();
+  sendGet(server->url("/in-flight"), cancelled);
+  sendGet(server->url("/queued"), cancelled);
+  sendGet(server->url("/other"), other);
+  cancelled->release();
+  ASSERT_TRUE(waitFor([&] { return server->requests().size() == 1; }));
+
+  HttpClient::shared().cancelRequestsFor(cancelled);
+  EXPECT_TRUE(cancelledGone) << "a cancelled request still holds its target";
+  EXPECT_EQ(HttpClient::shared().pendingCount(), 1u);
+  // The aborted transfer ends and the other request goes out next.
+  ASSERT_TRUE(waitFor([&] { return server->requests().size() == 2; }));
+  EXPECT_NE(server->requests()[1].find("/other"), std::string::npos);
+  HttpClient::shared().dispatchResponses();
+  EXPECT_TRUE(other->deliveries.empty());
+  other->release();
+}
+
+TEST_F(HttpClientTest, CancellingDropsAFinishedResponseNotYetDelivered) {
+  auto server = LoopbackServer::replying(httpReply(200, "unread"));
+  auto* receiver = new Receiver();
+  sendGet(server->url("/"), receiver);
+  ASSERT_TRUE(waitUntilReady(1));
+  HttpClient::shared().cancelRequestsFor(receiver);
+  HttpClient::shared().dispatchResponses();
+  EXPECT_TRUE(receiver->deliveries.empty());
+  EXPECT_EQ(receiver->retainCount(), 1u);
+  EXPECT_EQ(HttpClient::shared().pendingCount(), 0u);
+  receiver->release();
+}
+
 TEST_F(HttpClientTest, ShutdownDropsUndeliveredResponses) {
   auto server = LoopbackServer::replying(httpReply(200, "unread"));
   bool destroyed = false;

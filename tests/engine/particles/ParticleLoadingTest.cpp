@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -151,6 +153,32 @@ TEST_F(ParticleLoadingTest, AnExistingTextureFileWinsOverEmbeddedData) {
   EXPECT_EQ(pixelAt(system->texture()->image(), 0, 0), (Rgba{0, 0, 255, 255}));
 }
 
+TEST_F(ParticleLoadingTest, ATextureNameLeadingOutsideIsRefusedAndTheEmbeddedPictureUsed) {
+  // A picture just outside the asset root that the name would reach.
+  const std::string name = "../pelliwig-outside-" + std::to_string(::getpid()) + ".png";
+  assets.write(name, pngOfColour(2, 2, 0, 0, 255));
+  const std::vector<uint8_t> red = pngOfColour(2, 2, 255, 0, 0);
+  assets.write("fx.plist", emitter()
+                               .text("textureFileName", name)
+                               .text("textureImageData", base64(compress(red, Wrapper::Gzip)))
+                               .bytes());
+  testing::LogCapture log;
+  ParticleSystem* system = ParticleSystem::create("fx.plist");
+  std::filesystem::remove(assets.path(name));
+  ASSERT_NE(system->texture(), nullptr);
+  EXPECT_EQ(pixelAt(system->texture()->image(), 0, 0), (Rgba{255, 0, 0, 255}));
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("\"" + name + "\" leads outside the asset folder"), std::string::npos) << log.lines()[0];
+}
+
+TEST_F(ParticleLoadingTest, ANameInAFolderBesideTheFileStillLoads) {
+  assets.write("effects/sparks/dot.png", pngOfColour(2, 2, 0, 0, 255));
+  assets.write("effects/fx.plist", emitter().text("textureFileName", "sparks/./dot.png").bytes());
+  ParticleSystem* system = ParticleSystem::create("effects/fx.plist");
+  ASSERT_NE(system->texture(), nullptr);
+  EXPECT_EQ(pixelAt(system->texture()->image(), 0, 0), (Rgba{0, 0, 255, 255}));
+}
+
 // --- broken files ------------------------------------------------------------------------------
 
 struct BrokenCase {
@@ -177,6 +205,11 @@ std::vector<BrokenCase> brokenCases() {
       {"NoTexture", emitter().bytes(), "no texture named"},
       {"TextureFileMissing", emitter().text("textureFileName", "nowhere.png").bytes(), "\"nowhere.png\" not found"},
       {"TextureFileCorrupt", emitter().text("textureFileName", "garbage.png").bytes(), "garbage.png"},
+      {"TextureNameClimbsOut", emitter().text("textureFileName", "../../../../../../etc/passwd").bytes(),
+       "leads outside the asset folder"},
+      {"TextureNameAbsolute", emitter().text("textureFileName", "/etc/passwd").bytes(), "leads outside the asset folder"},
+      {"TextureNameClimbsOutHalfWay", emitter().text("textureFileName", "effects/../../garbage.png").bytes(),
+       "leads outside the asset folder"},
       {"EmbeddedNotBase64", emitter().text("textureImageData", "!!not base64!!").bytes(), "not base64"},
       {"EmbeddedGzipCutShort", emitter().text("textureImageData", base64(gzip)).bytes(), "cut short"},
       {"EmbeddedNotAPicture",

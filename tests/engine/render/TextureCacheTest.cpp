@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/render/PictureFixtures.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/TemporaryAssets.h"
 
@@ -76,10 +77,25 @@ TEST_F(TextureCacheTest, MissingOrBrokenPictureGivesAPlaceholderAndLogsOnce) {
     png.resize(png.size() / 2);
     return png;
   }();
+  // A small file whose header claims 60000 x 60000 pixels (15 GB of RGBA).
+  const std::vector<uint8_t> bomb = [] {
+    std::vector<uint8_t> png = pngOfColour(8, 8, {1, 2, 3, 255});
+    for (int at : {16, 20}) {
+      png[at] = 0;
+      png[at + 1] = 0;
+      png[at + 2] = 0xEA;
+      png[at + 3] = 0x60;
+    }
+    return png;
+  }();
   const BadPictureCase cases[] = {
       {"missing.png", {}, "not found"},
       {"garbage.png", {'h', 'e', 'l', 'l', 'o'}, "not a PNG or JPEG"},
       {"truncated.png", truncated, "PNG"},
+      {"bomb.png", bomb, "60000 x 60000 pixels, over the limit of 4096 pixels a side"},
+      {"wide.png", pngOfColour(4097, 1, {1, 2, 3, 255}), "4097 x 1 pixels, over the limit of 4096"},
+      {"tall.jpg", fixtures::writeJpeg(8, 4097, 1, std::vector<uint8_t>(8 * 4097, 128)),
+       "8 x 4097 pixels, over the limit of 4096"},
   };
   for (const BadPictureCase& c : cases) {
     lines.clear();
@@ -97,6 +113,15 @@ TEST_F(TextureCacheTest, MissingOrBrokenPictureGivesAPlaceholderAndLogsOnce) {
     EXPECT_NE(lines[0].find(c.name), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find(c.reason), std::string::npos) << lines[0];
   }
+}
+
+TEST_F(TextureCacheTest, APictureAtTheSizeLimitStillLoads) {
+  assets.write("edge.png", pngOfColour(4096, 2, {1, 2, 3, 255}));
+  Texture2D* texture = cache().addImage("edge.png");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_FALSE(texture->isPlaceholder());
+  EXPECT_EQ(texture->pixelsWide(), 4096);
+  EXPECT_TRUE(lines.empty());
 }
 
 TEST_F(TextureCacheTest, RemoveUnusedKeepsTexturesSomeoneHolds) {

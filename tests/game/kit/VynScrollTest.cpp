@@ -261,6 +261,18 @@ TEST_F(VynScrollTest, TouchOffStopsTapsAndDraggingUntilItIsLifted) {
   EXPECT_NEAR(rowX(), kStart - 60, 1e-3);
 }
 
+// Touches switched off while an item is held: that press is lost, later taps work again.
+TEST_F(VynScrollTest, TouchOffDuringAPressDropsItAndLaterTapsWork) {
+  touchDown(kOnItem3);
+  frames(1);
+  scroll->touchOff(true);
+  touchUp(kOnItem3);
+  scroll->touchOff(false);
+  EXPECT_TRUE(host->taps.empty());
+  tap(kOnItem3);
+  EXPECT_EQ(host->taps, (std::vector<int>{3}));
+}
+
 TEST_F(VynScrollTest, OffScrollingStopsDraggingAndReleasesButNotTaps) {
   scroll->offScrolling(true);
   EXPECT_TRUE(scroll->isScrollingOff());

@@ -22,7 +22,7 @@ class RigShotTest : public FaceSceneFixture {
 
   const engine::Image& render() {
     engine::Director::shared().renderFrame();
-    return engine::Director::shared().windowCanvas().image;
+    return engine::Director::shared().windowPixels();
   }
 
   // Copies the rectangle (x, y, w, h) of `from` (pixels, top-left origin) to (atX, atY) of `into`.

@@ -34,7 +34,7 @@ class Fase4SnapshotTest : public PhaseFrameFixture {
   }
   engine::Image window() {
     EXPECT_TRUE(engine::Director::shared().renderFrame());
-    return engine::Director::shared().windowCanvas().image;
+    return engine::Director::shared().windowPixels();
   }
   std::string snapshotPath() const { return writableDir_ + "Image_Save.png"; }
   std::vector<engine::Node*> buttons() const {

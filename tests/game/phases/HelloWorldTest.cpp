@@ -299,6 +299,9 @@ TEST_F(HelloWorldTest, PlaysTheEightToolsOneAfterAnother) {
     upAt(hello->touchpoint);
     EXPECT_EQ(hello->injectionstate, 2);
     EXPECT_TRUE(frameHidden());
+    // The syringe reaches its spot after a short drag, which counts as a tap: let the double-tap
+    // wait pass so the quick presses on the plunger do not make a double tap with it.
+    wait(0.3);
     downAt(onPlunger());
     for (int push = 1; push < pushesToEmpty(); ++push) pushPlunger();
     EXPECT_EQ(hello->injectionstate, 2);

@@ -7,6 +7,7 @@
 
 #include "app/GameGlobals.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/director/Director.h"
 #include "game/phases/HelloWorldFixture.h"
 #include "kit/VynButton.h"
 
@@ -375,5 +376,76 @@ TEST_F(HelloWorldToolsTest, TheLampIsSwitchedOnOnlyByATapOnItsSpot) {
   EXPECT_EQ(hello->lightstate, 3);
   EXPECT_FALSE(frameHidden());
 }
+
+}  // namespace
+
+namespace {
+
+// --- mends found in play ----------------------------------------------------------------------
+
+TEST_F(HelloWorldToolsTest, ADrillFinishedWithinTwoSecondsOfThePickLeavesTheFaceNormal) {
+  start();
+  playUntil(Tool::Drill);
+  pickDrillOnTheSpot();
+  workOn({371, 311}, 200);
+  ASSERT_EQ(hello->drillstate, 3);
+  release();
+  wait(3.0);  // well past the 2 s after the pick when the pain face was due
+  EXPECT_EQ(face(), "normal");
+}
+
+TEST_F(HelloWorldToolsTest, AnInjectionPickedAgainRightAfterItsGiveBackIsHeldAtItsAngle) {
+  start();
+  playUntil(Tool::Injection);
+  down({384, 60});
+  ASSERT_EQ(hello->injectionstate, 1);
+  release();
+  frames(2);  // the turn back to 0 degrees is still under way
+  down({384, 60});
+  ASSERT_EQ(hello->injectionstate, 1);
+  wait(0.3);
+  EXPECT_FLOAT_EQ(hello->injectionbtn->rotation(), -60);
+  release();
+  wait(0.3);
+  EXPECT_FLOAT_EQ(hello->injectionbtn->rotation(), 0);
+}
+
+// The back key leaves with the tool still held and sounding (the frame's buttons are parked
+// while a tool is held, and they stop every sound themselves): the loop ends with the scene.
+struct LoopCase {
+  const char* name;
+  Tool tool;
+  const char* loop;
+  Vec2 workSpot;
+};
+
+void PrintTo(const LoopCase& c, std::ostream* out) { *out << c.name; }
+
+const LoopCase kLoopCases[] = {
+    {"Dryer", Tool::Dryer, "Dryer.mp3", {470, 380}},
+    {"Drill", Tool::Drill, "Drill.m4a", {371, 311}},
+};
+
+class HelloWorldLeaveTest : public HelloWorldToolsTest, public ::testing::WithParamInterface<LoopCase> {};
+
+TEST_P(HelloWorldLeaveTest, TheBackKeyWhileAToolLoopsStopsItsSound) {
+  const LoopCase& c = GetParam();
+  start();
+  playUntil(c.tool);
+  if (c.tool == Tool::Dryer) {
+    pickDryerOverTheTeeth();
+  } else {
+    pickDrillOnTheSpot();
+  }
+  workOn(c.workSpot, 5);
+  ASSERT_TRUE(effectPlaying(c.loop));
+  engine::Director::shared().handleBackKey();
+  frames(1);
+  EXPECT_EQ(sceneName(), "HomeScreen");
+  EXPECT_FALSE(effectPlaying(c.loop));
+}
+
+INSTANTIATE_TEST_SUITE_P(Loops, HelloWorldLeaveTest, ::testing::ValuesIn(kLoopCases),
+                         [](const ::testing::TestParamInfo<LoopCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

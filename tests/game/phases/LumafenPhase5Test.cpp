@@ -247,7 +247,7 @@ class LumafenDarknessTest : public LumafenPhase5Test, public ::testing::WithPara
   }
   engine::Image render() {
     EXPECT_TRUE(engine::Director::shared().renderFrame());
-    return engine::Director::shared().windowCanvas().image;
+    return engine::Director::shared().windowPixels();
   }
 };
 

@@ -187,29 +187,34 @@ INSTANTIATE_TEST_SUITE_P(TreatmentScenes, NextButtonTest, ::testing::ValuesIn(kN
 struct BackKeyCase {
   const char* name;
   engine::Scene* (*scene)();
+  bool stopsLoops;  // a treatment scene's frame stops its looping sounds when it is left
 };
 
 void PrintTo(const BackKeyCase& c, std::ostream* out) { *out << c.name; }
 
 const BackKeyCase kBackKeyCases[] = {
-    {"HelloWorld", &HelloWorld::scene}, {"Fase2", &Fase2::scene},   {"Fase3", &Fase3::scene},
-    {"LumafenPhase5", &LumafenPhase5::scene}, {"Fase4", &Fase4::scene}, {"Design", &Design::scene},
+    {"HelloWorld", &HelloWorld::scene, true},       {"Fase2", &Fase2::scene, true},
+    {"Fase3", &Fase3::scene, true},                 {"LumafenPhase5", &LumafenPhase5::scene, true},
+    {"Fase4", &Fase4::scene, true},                 {"Design", &Design::scene, false},
 };
 
 class BackKeyTest : public PhaseFrameFixture, public ::testing::WithParamInterface<BackKeyCase> {};
 
-TEST_P(BackKeyTest, ReturnsToTheTitleAtOnceAndLeavesSoundsPlaying) {
+// One-shot sounds play on into the title screen; a tool sound still looping stops with the
+// treatment scene it belongs to.
+TEST_P(BackKeyTest, ReturnsToTheTitleAtOnceLeavingOneShotSoundsPlaying) {
   engine::Director::shared().replaceScene(GetParam().scene());
   wait(0.2);
   ASSERT_EQ(sceneName(), GetParam().name);
   const unsigned toolSound = VynSound::playEffect("Dryer.mp3", true);
+  const unsigned oneShot = VynSound::playEffect("Medical Box.m4a");
   engine::Director::shared().handleBackKey();
   frames(1);
   engine::Scene* running = engine::Director::shared().runningScene();
   EXPECT_EQ(dynamic_cast<engine::TransitionScene*>(running), nullptr);
   EXPECT_EQ(running->mainLayer()->typeName(), "HomeScreen");
-  const std::vector<unsigned> ids = engine::AudioEngine::shared().playingEffects();
-  EXPECT_NE(std::find(ids.begin(), ids.end(), toolSound), ids.end());
+  EXPECT_TRUE(engine::AudioEngine::shared().isEffectPlaying(oneShot));
+  EXPECT_EQ(engine::AudioEngine::shared().isEffectPlaying(toolSound), !GetParam().stopsLoops);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, BackKeyTest, ::testing::ValuesIn(kBackKeyCases),

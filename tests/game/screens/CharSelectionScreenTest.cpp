@@ -145,6 +145,19 @@ TEST_F(CharSelectionScreenTest, TheHomeIconLeadsBackToTheTitle) {
   EXPECT_EQ(engine::Director::shared().runningScene(), engine::Director::shared().destinationScene());
 }
 
+TEST_F(CharSelectionScreenTest, OnceAPatientIsChosenTheHomeIconDoesNothingAndTheTreatmentStarts) {
+  untilSettled();
+  tap(refPoint(266, 508));
+  wait(0.3);
+  tap(screen->homeicon->position());
+  EXPECT_EQ(sceneName(), "CharSelectionScreen");
+  wait(3.0);
+  EXPECT_EQ(sceneName(), "HelloWorld");
+  EXPECT_EQ(engine::Director::shared().runningScene(), engine::Director::shared().destinationScene());
+  EXPECT_EQ(char_selected, 4);
+  EXPECT_EQ(effectFiles(), (std::vector<std::string>{"Object Select.m4a", "Girl_2.m4a", "Sheet Filling.m4a"}));
+}
+
 TEST_F(CharSelectionScreenTest, TheBackKeyGoesHomeAtOnceEvenDuringTheWaitAfterAChoice) {
   untilSettled();
   touchDown(refPoint(266, 508));

@@ -160,6 +160,19 @@ TEST_F(HomeScreenTest, SettingsBoxOpensShowsTheSoundSwitchAndClosesAfterOneSecon
   EXPECT_EQ(home->soundbtn->position(), refPoint(640, 90));
 }
 
+// The medical box tapped while the Play button still falls: the button lands all the same and
+// takes the child on.
+TEST_F(HomeScreenTest, TheMedicalBoxTappedDuringThePlayButtonsFallLeavesItLanding) {
+  wait(0.5);
+  tap(refPoint(640, 90));
+  wait(0.7);
+  tap(refPoint(640, 90));
+  wait(2.5);
+  EXPECT_EQ(home->playbtn->position(), refPoint(500, 460));
+  tap(home->playbtn->position() - engine::Vec2(0, 10));
+  EXPECT_EQ(sceneName(), "CharSelectionScreen");
+}
+
 TEST_F(HomeScreenTest, SoundSwitchTogglesTheVolumesAndItsPicture) {
   openSettings();
   auto& audio = engine::AudioEngine::shared();

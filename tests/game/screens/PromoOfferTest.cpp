@@ -41,6 +41,9 @@ std::string reply(const std::string& name, const std::string& package) {
 }
 
 const std::string kGoodBody = reply("Trobix Game", "com.trobix.game");
+// How long a silent service is waited for: long enough that a launch on a busy machine (the
+// sanitizer build, many builds at once) is over before the request times out.
+constexpr std::chrono::milliseconds kSilentServiceWait{1500};
 const char* const kStoreUrl = "market://details?id=com.trobix.game";
 
 std::string allByteValues() {
@@ -159,6 +162,26 @@ TEST_F(PromoOfferTest, WhileTheOfferIsUpTheTitleScreenIgnoresTaps) {
   EXPECT_FALSE(home_->settingopen);
 }
 
+// The offer comes up while the child holds Play: that press is lost, but once the offer is
+// closed Play works again.
+TEST_F(PromoOfferTest, AnOfferArrivingWhilePlayIsHeldLeavesPlayWorkingAfterItCloses) {
+  HomeScreen* home = launchAgainst(closedPort());
+  ASSERT_NE(home, nullptr);
+  wait(3.5);
+  const engine::Vec2 play = home->playbtn->position() - engine::Vec2(0, 10);
+  touchDown(play);
+  home->openAlert();  // what the reply handler does
+  touchUp(play);
+  frames(2);
+  EXPECT_EQ(sceneName(), "HomeScreen");
+  AlertView* alert = alertOn(home);
+  ASSERT_NE(alert, nullptr);
+  tap(centreOf(alert->button2));
+  frames(2);
+  tap(play);
+  EXPECT_EQ(sceneName(), "CharSelectionScreen");
+}
+
 TEST_F(PromoOfferTest, ANameWithoutACommaIsCutAtByteFortyFour) {
   const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnop";
   AlertView* alert = offerFor("{\"Name\":\"" + letters + "\" \"Package\":\"com.trobix.game\"}");
@@ -242,8 +265,8 @@ TEST_P(PromoNoOfferTest, LeavesTheTitleScreenAsItIs) {
     case NoOfferCase::Server::Silent:
       server = LoopbackServer::silent();
       port = server->port();
-      HttpClient::shared().setConnectTimeout(std::chrono::milliseconds(300));
-      HttpClient::shared().setReadTimeout(std::chrono::milliseconds(300));
+      HttpClient::shared().setConnectTimeout(kSilentServiceWait);
+      HttpClient::shared().setReadTimeout(kSilentServiceWait);
       break;
   }
   HomeScreen* home = launchAgainst(port);
@@ -272,8 +295,8 @@ INSTANTIATE_TEST_SUITE_P(Replies, PromoNoOfferTest, ::testing::ValuesIn(noOfferC
 
 TEST_F(PromoOfferTest, AServerThatNeverAnswersDoesNotHoldTheGameUp) {
   auto server = LoopbackServer::silent();
-  HttpClient::shared().setConnectTimeout(std::chrono::milliseconds(300));
-  HttpClient::shared().setReadTimeout(std::chrono::milliseconds(300));
+  HttpClient::shared().setConnectTimeout(kSilentServiceWait);
+  HttpClient::shared().setReadTimeout(kSilentServiceWait);
   HomeScreen* home = launchAgainst(server->port());
   ASSERT_NE(home, nullptr);
   // Well over the title's fall, all on the virtual clock, with the reply still out.
@@ -328,7 +351,9 @@ INSTANTIATE_TEST_SUITE_P(FirstReplies, PromoSecondTitleTest,
                                            SecondTitleCase{"Empty", httpReply(200, "")}),
                          [](const ::testing::TestParamInfo<SecondTitleCase>& param) { return param.param.name; });
 
-TEST_F(PromoOfferTest, AReplyForATitleScreenThatLeftLandsOnThatLayerOffStage) {
+// A title screen that is left drops its request: the answer could no longer be shown there, so
+// it is never handled, the layer is let go at once, and a later title screen may still show it.
+TEST_F(PromoOfferTest, ATitleScreenThatIsLeftDropsItsRequestAndLetsGoOfItsLayer) {
   auto server = LoopbackServer::replying(httpReply(200, kGoodBody));
   HomeScreen* home = launchAgainst(server->port());
   ASSERT_NE(home, nullptr);
@@ -336,13 +361,36 @@ TEST_F(PromoOfferTest, AReplyForATitleScreenThatLeftLandsOnThatLayerOffStage) {
   engine::Director::shared().replaceScene(CharSelectionScreen::scene());
   frames(1);
   ASSERT_EQ(sceneName(), "CharSelectionScreen");
+  EXPECT_EQ(gone->retainCount(), 1u) << "the request still holds the title layer";
   ASSERT_TRUE(deliver());
-  EXPECT_EQ(alertopen, 1000);
-  EXPECT_FALSE(gone->isRunning());
-  AlertView* alert = alertOn(gone.get());
-  ASSERT_NE(alert, nullptr);
-  EXPECT_FALSE(alert->isRunning());
-  EXPECT_EQ(alertOn(mainLayer()), nullptr);
+  EXPECT_EQ(alertopen, 1);
+  EXPECT_EQ(alertOn(gone.get()), nullptr);
+  EXPECT_EQ(logLinesContaining("response"), 0u);
+
+  engine::Director::shared().replaceScene(HomeScreen::scene());
+  frames(1);
+  auto* again = layerAs<HomeScreen>();
+  ASSERT_NE(again, nullptr);
+  ASSERT_TRUE(deliver());
+  EXPECT_NE(alertOn(again), nullptr);
+}
+
+// With a service that takes the request and never answers, coming back to the title again and
+// again keeps at most one request out and lets every left title layer go.
+TEST_F(PromoOfferTest, VisitsToTheTitleAgainstASilentServiceKeepMemoryFlat) {
+  auto server = LoopbackServer::silent();
+  HomeScreen* home = launchAgainst(server->port());
+  ASSERT_NE(home, nullptr);
+  for (int visit = 0; visit < 40; ++visit) {
+    SCOPED_TRACE(visit);
+    const engine::RefPtr<HomeScreen> left(layerAs<HomeScreen>());
+    engine::Director::shared().replaceScene(HomeScreen::scene());
+    frames(2);
+    ASSERT_NE(layerAs<HomeScreen>(), left.get());
+    EXPECT_EQ(left->retainCount(), 1u) << "a left title layer is kept alive";
+    EXPECT_EQ(HttpClient::shared().pendingCount(), 1u);
+  }
+  EXPECT_EQ(alertopen, 1);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ int DesignFixture::paintedPixels() const {
 
 engine::Image DesignFixture::frame() {
   EXPECT_TRUE(engine::Director::shared().renderFrame());
-  return engine::Director::shared().windowCanvas().image;
+  return engine::Director::shared().windowPixels();
 }
 
 void DesignFixture::stroke(const std::vector<engine::Vec2>& points, int id) {

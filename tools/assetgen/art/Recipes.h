@@ -59,6 +59,10 @@ void toolPanel(Canvas& c, int variant);
 
 // Tools
 void toolButton(Canvas& c, int tool);
+// Where the generated syringe's needle tip lies: on the picture's left edge, this many pixels
+// below its middle.
+constexpr float kInjectionTipBelowMiddle = 30;
+void injectionButton(Canvas& c, int variant);
 void toolPicture(Canvas& c, int tool);
 void toolOutline(Canvas& c, int tool);
 void toolCaption(Canvas& c, int tool);

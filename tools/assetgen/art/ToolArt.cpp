@@ -37,24 +37,26 @@ void lamp(Canvas& c, bool on) {
 }
 
 void skinWrapper(Canvas& c) {
-  // A roll of protective film with a clear sheet pulled out.
-  c.fillRoundRect(20, 86, 150, 64, 12, hex(0x9fd9ff).withAlpha(0.55f));
-  c.strokeRoundRect(20, 86, 150, 64, 12, 3, hex(0x3c8fd6));
-  for (int i = 0; i < 4; ++i) c.line(35.0f + i * 34, 96, 50.0f + i * 34, 140, 2, kWhite.withAlpha(0.8f));
-  c.fillRoundRect(16, 20, 168, 74, 36, kInk);
-  c.fillRoundRect(21, 25, 158, 64, 31, Paint::linear({0, 25}, {0, 89}, hex(0xc8ecff), hex(0x5fb0e8)));
-  c.fillEllipse(170, 57, 12, 30, hex(0x2f6fa8));
-  c.fillEllipse(170, 57, 5, 10, kInk);
-  nameTag(c, "SKIN WRAP", 92, 57, 120, 30, kWhite);
+  // A roll of protective film at the bottom with its clear sheet pulled up to the top edge: laid
+  // on its outline, the sheet's top reaches the lip it is meant to cover.
+  c.fillRoundRect(24, 4, 152, 210, 12, hex(0x9fd9ff).withAlpha(0.55f));
+  c.strokeRoundRect(24, 4, 152, 210, 12, 3, hex(0x3c8fd6));
+  for (int i = 0; i < 4; ++i) c.line(40.0f + i * 34, 20, 56.0f + i * 34, 180, 2, kWhite.withAlpha(0.8f));
+  c.fillRoundRect(16, 186, 168, 74, 36, kInk);
+  c.fillRoundRect(21, 191, 158, 64, 31, Paint::linear({0, 191}, {0, 255}, hex(0xc8ecff), hex(0x5fb0e8)));
+  c.fillEllipse(170, 223, 12, 30, hex(0x2f6fa8));
+  c.fillEllipse(170, 223, 5, 10, kInk);
+  nameTag(c, "SKIN WRAP", 92, 223, 120, 30, kWhite);
 }
 
 void tonguePresser(Canvas& c) {
+  // A wooden stick leaning up from the bottom: laid on its outline, its top end lies on the tongue.
   c.save();
-  c.translate(120, 55);
-  c.rotate(-12);
-  c.fillRoundRect(-112, -24, 224, 48, 24, kInk);
-  c.fillRoundRect(-108, -20, 216, 40, 20, Paint::linear({0, -20}, {0, 20}, hex(0xf5d9a8), hex(0xd9a868)));
-  for (int i = 0; i < 4; ++i) c.line(-90.0f + i * 50, -10, -60.0f + i * 50, -8, 2, hex(0xc08850));
+  c.translate(120, 105);
+  c.rotate(-78);
+  c.fillRoundRect(-100, -24, 200, 48, 24, kInk);
+  c.fillRoundRect(-96, -20, 192, 40, 20, Paint::linear({0, -20}, {0, 20}, hex(0xf5d9a8), hex(0xd9a868)));
+  for (int i = 0; i < 4; ++i) c.line(-80.0f + i * 45, -10, -52.0f + i * 45, -8, 2, hex(0xc08850));
   TextStyle t;
   t.size = 20;
   t.fill = hex(0x6a3a10);
@@ -352,8 +354,8 @@ Design design(int tool) {
   switch (tool) {
     case Tool::Lamp:
     case Tool::LampOn: return {220, 220, "LIGHT", kYellow};
-    case Tool::SkinWrapper: return {200, 160, "SKIN WRAPPER", kBlue};
-    case Tool::TonguePresser: return {240, 110, "TONGUE PRESSER", kOrange};
+    case Tool::SkinWrapper: return {200, 270, "SKIN WRAPPER", kBlue};
+    case Tool::TonguePresser: return {240, 210, "TONGUE PRESSER", kOrange};
     case Tool::Injection: return {90, 220, "INJECTION", kTeal};
     case Tool::Scanner: return {200, 180, "SCANNER", kBlue};
     case Tool::Braces: return {180, 130, "BRACES", kMetalDark};
@@ -457,6 +459,27 @@ void toolButton(Canvas& c, int tool) {
   t.outlineWidth = 4;
   t.maxWidth = 126;
   c.text(d.caption, 75, 108, t);
+}
+
+// The injection's panel button is also the syringe the child carries, turned 60 degrees so the
+// needle points down and left. It lies flat with the needle tip on the left edge, 30 px below the
+// middle (kInjectionTipBelowMiddle): with the tip on the injection mark, the turned picture
+// reaches the insertion spot up and right of it, and parked right of the window it stays out of it.
+void injectionButton(Canvas& c, int) {
+  const float h = static_cast<float>(c.height());
+  const float w = static_cast<float>(c.width());
+  const float axis = h / 2 + kInjectionTipBelowMiddle;
+  c.line(0, axis, 58, axis, 4, kInk);
+  c.line(2, axis, 58, axis, 2, kMetal);
+  c.fillRoundRect(54, axis - 8, 12, 16, 3, kMetalDark);
+  c.fillRoundRect(62, axis - 30, 120, 60, 10, kInk);
+  c.fillRoundRect(66, axis - 26, 112, 52, 8, kWhite.withAlpha(0.9f));
+  c.fillRoundRect(68, axis - 22, 70, 44, 6, hex(0x7fd0ff));
+  for (int i = 0; i < 4; ++i) c.line(80.0f + i * 24, axis - 26, 80.0f + i * 24, axis - 12, 2, kInk);
+  c.fillRoundRect(178, axis - 40, 10, 80, 4, kMetalDark);
+  c.fillRect(186, axis - 6, w - 206, 12, kMetalDark);
+  c.fillRoundRect(w - 24, axis - 26, 18, 52, 6, kInk);
+  nameTag(c, "INJECTION", w / 2, axis - 64, 150, 34, kTeal);
 }
 
 void toolCaption(Canvas& c, int tool) {

@@ -65,14 +65,19 @@ void RecordingRenderer::drawTriangles(const Texture2D* texture, const Vertex* ve
   draw.vertices.assign(vertices, vertices + count);
   draw.transform = transform;
   draw.blend = blend;
-  draw.target = currentTarget().image.pixels.data();
+  draw.target = stack_.empty() ? windowBuffer() : stack_.back().buffer;
   draws.push_back(std::move(draw));
 }
 
-void RecordingRenderer::pushTarget(Canvas& canvas) {
-  stack_.push_back(&canvas);
-  pushes.push_back(RecordedPush{canvas.image.pixels.data(), canvas.image.width, canvas.image.height,
-                                canvas.pointsToPixels});
+void RecordingRenderer::push(const engine::Image& image, const AffineTransform& pointsToPixels) {
+  stack_.push_back({image.pixels.data(), pointsToPixels});
+  pushes.push_back(RecordedPush{image.pixels.data(), image.width, image.height, pointsToPixels});
+}
+
+void RecordingRenderer::pushTarget(Canvas& canvas) { push(canvas.image, canvas.pointsToPixels); }
+
+void RecordingRenderer::pushTarget(Texture2D& texture, const AffineTransform& pointsToPixels) {
+  push(texture.image(), pointsToPixels);
 }
 
 void RecordingRenderer::popTarget() {
@@ -80,7 +85,9 @@ void RecordingRenderer::popTarget() {
   ++pops;
 }
 
-Canvas& RecordingRenderer::currentTarget() { return stack_.empty() ? window_ : *stack_.back(); }
+AffineTransform RecordingRenderer::currentPointsToPixels() {
+  return stack_.empty() ? window_.pointsToPixels : stack_.back().pointsToPixels;
+}
 
 void RecordingRenderer::clear(Color4F) { ++clears; }
 

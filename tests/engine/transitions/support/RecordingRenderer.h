@@ -52,9 +52,13 @@ class RecordingRenderer : public engine::Renderer {
 
   void drawTriangles(const Texture2D* texture, const Vertex* vertices, size_t count, const AffineTransform& transform,
                      BlendFunc blend) override;
+  void setScreen(int, int, const AffineTransform&) override {}
+  const engine::Image& screenPixels() override { return window_.image; }
   void pushTarget(Canvas& canvas) override;
+  void pushTarget(Texture2D& texture, const AffineTransform& pointsToPixels) override;
   void popTarget() override;
-  Canvas& currentTarget() override;
+  void readPixels(Texture2D&) override {}
+  AffineTransform currentPointsToPixels() override;
   void clear(Color4F color) override;
   void pushClip(const Rect& pointsRect) override;
   void popClip() override;
@@ -70,8 +74,14 @@ class RecordingRenderer : public engine::Renderer {
   int clipDepth = 0;
 
  private:
+  struct Target {
+    BufferId buffer;
+    AffineTransform pointsToPixels;
+  };
+  void push(const engine::Image& image, const AffineTransform& pointsToPixels);
+
   Canvas window_;
-  std::vector<Canvas*> stack_;
+  std::vector<Target> stack_;
 };
 
 }  // namespace transition_test

@@ -4,12 +4,15 @@ import com.vantorel.pelliwig.Pelliwig;
 import com.vantorel.pelliwig.PelliwigRenderer;
 
 /**
- * Loads libpelliwig the way the app does, starts the game on a 1080 x 1920 surface, lets the
- * title screen run and presses the back key, which must open the activity's web view once.
+ * Loads libpelliwig the way the app does, starts the game on a 1080 x 1920 GL surface, lets the
+ * title screen run and reach the surface, and presses the back key, which must open the
+ * activity's web view once. The surface is then lost and made again, and the title comes back.
  */
 public final class LibraryTest {
     private static final int KEYCODE_BACK = 4;
     private static final int KEYCODE_MENU = 82;
+    private static final int WIDTH = 1080;
+    private static final int HEIGHT = 1920;
 
     private LibraryTest() {}
 
@@ -32,8 +35,11 @@ public final class LibraryTest {
         check.that("engine symbols stay inside the library", !JniProbe.exports(library, "_ZN6engine3logEPKcz"));
         check.that("game entry points stay inside the library", !JniProbe.exports(library, "_Z16applicationFramed"));
 
-        PelliwigRenderer.nativeInit(1080, 1920);
+        System.loadLibrary("pelliwig_egl_probe");
+        check.that("a GL surface for the renderer thread", GlSurface.create(WIDTH, HEIGHT));
+        PelliwigRenderer.nativeInit(WIDTH, HEIGHT);
         frames(4 * 60);
+        check.that("the title screen reaches the surface", GlSurface.litShare(WIDTH, HEIGHT) > 0.5);
         check.equal("web view openings before the back key", 0, Pelliwig.webviewOpenings());
 
         boolean handled = PelliwigRenderer.nativeKeyDown(KEYCODE_BACK);
@@ -55,8 +61,13 @@ public final class LibraryTest {
         PelliwigRenderer.nativeTouchesBegin(1, 5f, 5f);
         PelliwigRenderer.nativeTouchesCancel(1, 5f, 5f);
         frames(10);
-        PelliwigRenderer.nativeInit(1080, 1920);  // the surface was re-created
+        PelliwigRenderer.nativeOnPause();
+        GlSurface.destroy();  // the surface and its context go while the app is away
+        check.that("a new GL surface", GlSurface.create(WIDTH, HEIGHT));
+        PelliwigRenderer.nativeOnResume();
+        PelliwigRenderer.nativeInit(WIDTH, HEIGHT);  // the surface was re-created
         frames(10);
+        check.that("the title screen is back on the new surface", GlSurface.litShare(WIDTH, HEIGHT) > 0.5);
         check.equal("web view openings at the end", 1, Pelliwig.webviewOpenings());
         System.out.println("texts handed to open-URL: " + Pelliwig.openedUrls());
         check.finish();

@@ -1,0 +1,95 @@
+// The placeholder pictures show the way that works: a child who lays a tool on the dark outline
+// shown for it, puts the needle's tip on the injection mark, or holds a working tool over the
+// part it works on, gets the tool applied. Each case picks the tool from the panel and, in one
+// move, lays it exactly on its guide.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "game/phases/HelloWorldFixture.h"
+#include "kit/VynImage.h"
+
+using engine::Vec2;
+
+namespace {
+
+// The point of a held tool's picture that the child lays on the guide: a fraction of the picture
+// (from its lower-left corner) and a shift in its pixels.
+struct PicturePoint {
+  Vec2 fraction;
+  Vec2 pixels;
+};
+
+const PicturePoint kWholePicture{{0.5f, 0.5f}, {0, 0}};
+// The generated syringe's needle tip: on the left edge, 30 pixels below the middle.
+const PicturePoint kNeedleTip{{0, 0.5f}, {0, -30}};
+// The generated dryer's nozzle, where its air comes out: the middle of the left edge.
+const PicturePoint kNozzle{{0, 0.5f}, {0, 0}};
+
+struct GuideCase {
+  const char* name;
+  Tool tool;
+  Vec2 pick;  // the button's slot (reference units)
+  VynImage* HelloWorld::*held;
+  PicturePoint laid;
+  VynImage* HelloWorld::*guide;  // the guide the picture shows, read from the scene once the tool is held
+  int HelloWorld::*state;
+  int applied;
+  bool works;  // applied by working a while on the guide rather than by reaching it
+};
+
+void PrintTo(const GuideCase& c, std::ostream* out) { *out << c.name; }
+
+const GuideCase kGuideCases[] = {
+    {"LampOnItsOutline", Tool::Lamp, {384, 60}, &HelloWorld::lighttool, kWholePicture, &HelloWorld::lightoutline,
+     &HelloWorld::lightstate, 2, false},
+    {"SkinWrapperOnItsOutline", Tool::SkinWrapper, {384, 60}, &HelloWorld::skinwrappertool, kWholePicture,
+     &HelloWorld::skinwrapperoutline, &HelloWorld::skinwrapperstate, 3, false},
+    {"TonguePresserOnItsOutline", Tool::TonguePresser, {384, 60}, &HelloWorld::tonguepresstool, kWholePicture,
+     &HelloWorld::tonguepressoutline, &HelloWorld::tonguepressstate, 3, false},
+    {"NeedleTipOnTheInjectionMark", Tool::Injection, {384, 60}, &HelloWorld::injectionbtn, kNeedleTip,
+     &HelloWorld::injectmark, &HelloWorld::injectionstate, 2, false},
+    {"BracesOnTheScannedTooth", Tool::Braces, {384, 60}, &HelloWorld::bracesbtn, kWholePicture, &HelloWorld::scandent,
+     &HelloWorld::bracesstate, 3, false},
+    {"DryerNozzleOnTheTeeth", Tool::Dryer, {400, 60}, &HelloWorld::dryertool, kNozzle, &HelloWorld::dent,
+     &HelloWorld::dryerstate, 3, true},
+    {"DrillOnTheDrilledSpot", Tool::Drill, {384, 60}, &HelloWorld::drilltool, kWholePicture, &HelloWorld::drilledmark,
+     &HelloWorld::drillstate, 3, true},
+};
+
+class HelloWorldGuidesTest : public HelloWorldFixture, public ::testing::WithParamInterface<GuideCase> {
+ protected:
+  // Where the finger goes so that `point` of the held picture lies on `target`: the picture
+  // follows the finger without turning, so the offset between the two stays as it is now.
+  static Vec2 fingerFor(const engine::Node* held, const PicturePoint& point, Vec2 target) {
+    const engine::Size size = held->contentSize();
+    const Vec2 inPicture(size.width * point.fraction.x + point.pixels.x, size.height * point.fraction.y + point.pixels.y);
+    return target + (held->position() - held->convertToWorldSpace(inPicture));
+  }
+};
+
+TEST_P(HelloWorldGuidesTest, AToolLaidOnItsGuideIsApplied) {
+  const GuideCase& c = GetParam();
+  start();
+  playUntil(c.tool);
+  down(c.pick);
+  ASSERT_NE(hello->*c.state, c.applied);
+  const Vec2 finger = fingerFor(hello->*c.held, c.laid, (hello->*c.guide)->position());
+  frames(1);
+  moveAt(finger);
+  // A working tool keeps working while the finger rests there (a finger is never quite still).
+  for (int i = 0; c.works && i < 150 && hello->*c.state != c.applied; ++i) {
+    frames(1);
+    moveAt(finger + Vec2(static_cast<float>((i + 1) % 2), 0));
+  }
+  EXPECT_EQ(hello->*c.state, c.applied);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, HelloWorldGuidesTest, ::testing::ValuesIn(kGuideCases),
+                         [](const ::testing::TestParamInfo<GuideCase>& row) { return std::string(row.param.name); });
+
+}  // namespace
