@@ -24,11 +24,7 @@ int DrawList::drawCount() const {
 }
 
 DrawRecorder::DrawRecorder(int width, int height, const AffineTransform& pointsToPixels) {
-  own_.image = Image(width, height);
-  own_.pointsToPixels = pointsToPixels;
-  list_.width = width;
-  list_.height = height;
-  list_.pointsToPixels = pointsToPixels;
+  setScreen(width, height, pointsToPixels);
 }
 
 void DrawRecorder::drawTriangles(const Texture2D* texture, const Vertex* vertices, size_t count,
@@ -45,13 +41,27 @@ void DrawRecorder::drawTriangles(const Texture2D* texture, const Vertex* vertice
   list_.commands.push_back(std::move(c));
 }
 
-void DrawRecorder::pushTarget(Canvas& canvas) { targets_.push_back(&canvas); }
+void DrawRecorder::setScreen(int widthPixels, int heightPixels, const AffineTransform& pointsToPixels) {
+  own_.image = Image(widthPixels, heightPixels);
+  own_.pointsToPixels = pointsToPixels;
+  list_.width = widthPixels;
+  list_.height = heightPixels;
+  list_.pointsToPixels = pointsToPixels;
+}
+
+void DrawRecorder::pushTarget(Canvas& canvas) { targets_.push_back(canvas.pointsToPixels); }
+
+void DrawRecorder::pushTarget(Texture2D&, const AffineTransform& pointsToPixels) {
+  targets_.push_back(pointsToPixels);
+}
 
 void DrawRecorder::popTarget() {
   if (!targets_.empty()) targets_.pop_back();
 }
 
-Canvas& DrawRecorder::currentTarget() { return targets_.empty() ? own_ : *targets_.back(); }
+AffineTransform DrawRecorder::currentPointsToPixels() {
+  return targets_.empty() ? own_.pointsToPixels : targets_.back();
+}
 
 void DrawRecorder::clear(Color4F color) {
   if (!recording()) return;

@@ -43,9 +43,13 @@ class DrawRecorder : public engine::Renderer {
 
   void drawTriangles(const engine::Texture2D* texture, const engine::Vertex* vertices, size_t count,
                      const engine::AffineTransform& transform, engine::BlendFunc blend) override;
+  void setScreen(int widthPixels, int heightPixels, const engine::AffineTransform& pointsToPixels) override;
+  const engine::Image& screenPixels() override { return own_.image; }
   void pushTarget(engine::Canvas& canvas) override;
+  void pushTarget(engine::Texture2D& texture, const engine::AffineTransform& pointsToPixels) override;
   void popTarget() override;
-  engine::Canvas& currentTarget() override;
+  void readPixels(engine::Texture2D&) override {}
+  engine::AffineTransform currentPointsToPixels() override;
   void clear(engine::Color4F color) override;
   void pushClip(const engine::Rect& pointsRect) override;
   void popClip() override;
@@ -53,7 +57,8 @@ class DrawRecorder : public engine::Renderer {
  private:
   bool recording() const { return targets_.empty(); }
   engine::Canvas own_;
-  std::vector<engine::Canvas*> targets_;
+  // The maps from points to pixels of the targets pushed over the recorder's own.
+  std::vector<engine::AffineTransform> targets_;
   DrawList list_;
   int skipped_ = 0;
 };

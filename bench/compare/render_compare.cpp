@@ -195,8 +195,9 @@ FrameFigures frameOf(const SceneCase& scene, int width, int height) {
   if (scene.make) Director::shared().replaceScene(scene.make());
   advance(clock, 180);  // the arrival transition is over; the scene idles as a child finds it
   Director::shared().renderFrame();
-  const Canvas& window = Director::shared().windowCanvas();
-  DrawRecorder recorder(window.image.width, window.image.height, window.pointsToPixels);
+  Renderer* screen = Director::shared().renderer();
+  const Image& window = Director::shared().windowPixels();
+  DrawRecorder recorder(window.width, window.height, screen->currentPointsToPixels());
   recorder.clear(Color4F{0, 0, 0, 1});
   Director::shared().drawScene(recorder);
   const DrawList list = recorder.take();
