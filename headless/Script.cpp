@@ -28,6 +28,7 @@ const std::map<std::string, Syntax>& syntaxTable() {
       {"up", {Kind::Up, 2, 3, false, 1}},           {"cancel", {Kind::Cancel, 2, 3, false, 1}},
       {"tap", {Kind::Tap, 2, 2, false, 1}},
       {"drag", {Kind::Drag, 5, 5, false, 2}},       {"back", {Kind::Back, 0, 0, false, 0}},
+      {"glide", {Kind::Glide, 5, 5, false, 2}},
       {"background", {Kind::Background, 0, 0, false, 0}}, {"foreground", {Kind::Foreground, 0, 0, false, 0}},
       {"surface", {Kind::Surface, 2, 2, false, 0}},
       {"shot", {Kind::Shot, 0, 0, true, 0}},        {"dump", {Kind::Dump, 0, 0, true, 0}},
@@ -125,11 +126,12 @@ ScriptParseResult parseScript(const std::string& text, float windowWidth, float 
         }
       }
     }
-    if ((syntax.kind == Kind::Wait || syntax.kind == Kind::Drag) && command.numbers.back() < 0) {
+    const bool timed = syntax.kind == Kind::Wait || syntax.kind == Kind::Drag || syntax.kind == Kind::Glide;
+    if (timed && command.numbers.back() < 0) {
       result.error = lineError(lineNumber, "a duration cannot be negative");
       return result;
     }
-    if ((syntax.kind == Kind::Wait || syntax.kind == Kind::Drag) && command.numbers.back() > kMaxScriptDuration) {
+    if (timed && command.numbers.back() > kMaxScriptDuration) {
       result.error = lineError(lineNumber, "a duration can be at most " + std::to_string(static_cast<int>(kMaxScriptDuration)) +
                                                " seconds");
       return result;

@@ -10,6 +10,7 @@
 //   down X Y [ID] | move X Y [ID] | up X Y [ID] | cancel X Y [ID]   (cancel: the platform took the touch away)
 //   tap X Y                       down, one frame, up
 //   drag X1 Y1 X2 Y2 SECONDS      down, a move every frame along the line, up
+//   glide X1 Y1 X2 Y2 SECONDS     the finger that is down moves every frame along the line
 //   back | background | foreground
 //   surface WIDTH HEIGHT          the drawing surface was re-created at this size in pixels
 //   shot FILE.png | dump FILE.json
@@ -18,7 +19,7 @@
 constexpr double kMaxScriptDuration = 3600;
 
 struct ScriptCommand {
-  enum class Kind { Units, Wait, Down, Move, Up, Cancel, Tap, Drag, Back, Background, Foreground, Surface, Shot, Dump };
+  enum class Kind { Units, Wait, Down, Move, Up, Cancel, Tap, Drag, Glide, Back, Background, Foreground, Surface, Shot, Dump };
   Kind kind;
   int line = 0;
   std::vector<double> numbers;  // coordinates already in window points

@@ -52,16 +52,20 @@ void ScriptRunner::touch(engine::TouchPhase phase, int id, double x, double y) {
 }
 
 void ScriptRunner::drag(const ScriptCommand& command) {
+  touch(engine::TouchPhase::Began, 0, command.numbers[0], command.numbers[1]);
+  glide(command);
+  touch(engine::TouchPhase::Ended, 0, command.numbers[2], command.numbers[3]);
+}
+
+void ScriptRunner::glide(const ScriptCommand& command) {
   const double x1 = command.numbers[0], y1 = command.numbers[1];
   const double x2 = command.numbers[2], y2 = command.numbers[3];
   const long steps = std::max(1L, std::lround(command.numbers[4] / kFrameSeconds));
-  touch(engine::TouchPhase::Began, 0, x1, y1);
   for (long i = 1; i <= steps; ++i) {
     frame();
     const double t = static_cast<double>(i) / static_cast<double>(steps);
     touch(engine::TouchPhase::Moved, 0, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
   }
-  touch(engine::TouchPhase::Ended, 0, x2, y2);
 }
 
 bool ScriptRunner::writeShot(const std::string& path) {
@@ -95,6 +99,7 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
       touch(engine::TouchPhase::Ended, 0, n[0], n[1]);
       return true;
     case Kind::Drag: drag(command); return true;
+    case Kind::Glide: glide(command); return true;
     case Kind::Back: applicationBackKey(); return true;
     case Kind::Background: applicationPause(); return true;
     case Kind::Foreground: applicationResume(); return true;

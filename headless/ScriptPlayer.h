@@ -48,7 +48,10 @@ class ScriptRunner {
   void frame();
   void frames(double seconds);
   void touch(engine::TouchPhase phase, int id, double x, double y);
+  // Down, a move every frame along the line, up.
   void drag(const ScriptCommand& command);
+  // The finger that is down moves every frame along the line.
+  void glide(const ScriptCommand& command);
   bool writeShot(const std::string& path);
   bool writeDump(const std::string& path);
 

@@ -10,6 +10,7 @@
 #include "kit/VynSound.h"
 #include "kit/VynString.h"
 #include "phases/PhaseSceneTable.h"
+#include "phases/ScenePictures.h"
 
 using engine::Vec2;
 using layout::refPoint;
@@ -57,14 +58,6 @@ const Picture kPictures[] = {
     {&Fase2::meltercaption, "Tool-Melter.png", kCaption, kCentre, 16, true},
 };
 
-VynImage* addPicture(engine::Node* layer, const char* file, Vec2 ref, int z) {
-  const Vec2 at = refPoint(ref.x, ref.y);
-  VynImage* image = VynImage::imageAdd(layer, file, at.x, at.y);
-  image->applyScale(layout::refScale(1));
-  layer->reorderChild(image, z);
-  return image;
-}
-
 // Picture names from a "%d" format, numbered from `first` to `last` (either way round).
 engine::Array* numberedFrames(const char* format, int first, int last) {
   VynArray* names = VynArray::create();
@@ -110,11 +103,11 @@ bool Fase2::init() {
 }
 
 void Fase2::function_create_background() {
-  VynImage* background = addPicture(this, "fase2bg_ipad.jpg", kBackground, 0);
+  VynImage* background = scene_pictures::add(this, "fase2bg_ipad.jpg", kBackground, 0);
   background->applyScaleX(layout::refScaleX(1));
   background->applyScaleY(layout::refScaleY(1));
-  dentbg = addPicture(this, "Dentbg.png", kTooth, 1);
-  addPicture(this, "Button_Panel.png", kPanel, 12);
+  dentbg = scene_pictures::add(this, "Dentbg.png", kTooth, 1);
+  scene_pictures::add(this, "Button_Panel.png", kPanel, 12);
   bloodoverlay = addOverlay("remove_bloodbg.png", 2);
   creamoverlay = addOverlay("remove_with_creambg.png", 1);
 }
@@ -132,11 +125,11 @@ engine::ProgressTimer* Fase2::addOverlay(const char* picture, int z) {
 }
 
 void Fase2::function_create_tools() {
-  bloodremoverbtn = addPicture(this, "Blood_remover_btn.png", kWaiting, 14);
+  bloodremoverbtn = scene_pictures::add(this, "Blood_remover_btn.png", kWaiting, 14);
   VynSound::playEffect("Sheet Filling.m4a");
   arriveAfter(bloodremoverbtn, kSlot, 0);
   for (const Picture& row : kPictures) {
-    VynImage* image = addPicture(this, row.file, row.position, row.z);
+    VynImage* image = scene_pictures::add(this, row.file, row.position, row.z);
     image->applyAnchorPoint(row.anchor.x, row.anchor.y);
     if (row.hidden) image->setVisible(false);
     this->*row.member = image;

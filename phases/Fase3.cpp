@@ -1,25 +1,130 @@
 #include "phases/Fase3.h"
 
-#include "engine/input/Touch.h"
+#include "app/GameGlobals.h"
+#include "app/Layout.h"
+#include "kit/VynActions.h"
+#include "kit/VynImage.h"
+#include "kit/VynSound.h"
 #include "phases/PhaseSceneTable.h"
+#include "phases/ScenePictures.h"
 
-Fase3::Fase3() : PhaseScene(phase_frames::fase3()) {}
+using engine::Vec2;
+using namespace fase3;
+
+namespace {
+
+enum class StartAs { Shown, Hidden, Transparent };
+enum class Size { Reference, Half, FluidColumn };
+
+// One of the syringe's and the cotton pad's pictures as the scene makes them (the shower's and
+// the water remover's come from WaterTools).
+struct ToolPicture {
+  VynImage* Fase3::*member;
+  const char* picture;
+  Vec2 position;
+  Vec2 anchor;
+  Size size;
+  int z;
+  StartAs start;
+};
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kHanging{0.5f, 1};
+
+// In the order the scene makes them, after the shower and the water remover.
+const ToolPicture kToolPictures[] = {
+    {&Fase3::swellremoverbtn, "swell_remover_btn.png", kButtonWaiting, kCentre, Size::Reference, 20, StartAs::Shown},
+    {&Fase3::swellremovercaption, "Swell-Removing.png", kCaption, kCentre, Size::Reference, 16, StartAs::Hidden},
+    {&Fase3::leftinjectmark, "injection_indicate.png", kMarkWaiting, kCentre, Size::Half, 14, StartAs::Shown},
+    {&Fase3::rightinjectmark, "injection_indicate.png", kMarkWaiting, kCentre, Size::Half, 14, StartAs::Shown},
+    {&Fase3::syringebarrel, "swellinject1.png", {kSyringeHiddenX, kBarrelY}, kCentre, Size::Reference, 20,
+     StartAs::Hidden},
+    {&Fase3::syringeneedle, "swellinject2.png", {kSyringeHiddenX, kNeedleY}, kCentre, Size::Reference, 19,
+     StartAs::Hidden},
+    {&Fase3::syringefluid, "swellinject3.png", {kSyringeHiddenX, 245}, kHanging, Size::FluidColumn, 18,
+     StartAs::Hidden},
+    {&Fase3::syringeplunger, "swellinject4.png", {kSyringeHiddenX, kPlungerY}, kCentre, Size::Reference, 17,
+     StartAs::Hidden},
+    {&Fase3::dirtremoverbtn, "Dirt_Remover_btn.png", {900, 120}, kHanging, Size::Reference, 20, StartAs::Shown},
+    {&Fase3::cottonclean, "clean.png", {900, 200}, kCentre, Size::Reference, 19, StartAs::Shown},
+    {&Fase3::cottondirty, "with_dirt.png", {900, 200}, kCentre, Size::Reference, 20, StartAs::Transparent},
+    // Hidden until the pad is picked: beside the page it would still peek in at the right edge.
+    {&Fase3::dirtremovercaption, "Dirt-Removing.png", {870, 200}, kCentre, Size::Reference, 16, StartAs::Hidden},
+};
+
+void applySize(VynImage* image, Size size) {
+  switch (size) {
+    case Size::Reference: image->applyScale(layout::refScale(1)); return;
+    case Size::Half: image->applyScale(layout::refScale(0.5f)); return;
+    case Size::FluidColumn:
+      // The column keeps the page's horizontal scale and grows downward from nothing.
+      image->applyScaleX(layout::refScaleX(1));
+      image->applyScaleY(0);
+      return;
+  }
+}
+
+}  // namespace
+
+Fase3::Fase3() : Frame(phase_frames::fase3(), FaceSceneKind::Fase3), water(*this, toolsoundon, water_tools::fase3()) {}
 
 engine::Scene* Fase3::scene() { return engine::Scene::createWithLayer<Fase3>(); }
 
 Fase3* Fase3::create() { return engine::createAutoreleased<Fase3>(); }
 
 bool Fase3::init() {
-  if (!XTLayer::init()) return false;
+  if (!FaceScene::init()) return false;
   setKeypadEnabled(true);
-  functioninterfacebutton();
+  for (float& counter : dirtalpha) counter = kDirtStart;
+  functionsetrestpos(char_selected);
+  normalface = 1;
   setTouchEnabled(true);
+  functioncreatebackground();
+  functioncreatebody(char_selected);
+  functionhidedirt(true);
+  functionopenmouth(false);
+  functiontounganimation(true);
+  functionhidedirt(false);
+  functioninterfacebutton();
+  function_create_tools();
   checksound();
+  startRandomExpressions();
   return true;
 }
 
-void Fase3::xtTouchesBegan(const engine::TouchSet& touches, engine::Ref*) {
-  if (touches.empty()) return;
-  touchpoint = touches.front()->location();
-  functionsettingtouch(touchpoint);
+void Fase3::functioncreatebackground() { scene_pictures::addClinicAndPanel(this); }
+
+void Fase3::function_create_tools() {
+  water.createShower();
+  water.createWaterRemover();
+  for (const ToolPicture& row : kToolPictures) {
+    VynImage* image = scene_pictures::add(this, row.picture, row.position, row.z);
+    image->applyAnchorPoint(row.anchor.x, row.anchor.y);
+    applySize(image, row.size);
+    if (row.start == StartAs::Hidden) image->setVisible(false);
+    if (row.start == StartAs::Transparent) image->applyAlpha(0);
+    this->*row.member = image;
+  }
+  VynSound::playEffect("Sheet Filling.m4a");
+  slidein(water.showerbtn, kSlot);
+}
+
+void Fase3::function_show_hide_injection(bool show, float x) {
+  placesyringe({x, kBarrelY}, {x, kNeedleY}, {x, kFluidY}, {x, kPlungerY});
+  for (VynImage* part : {syringebarrel, syringeneedle, syringefluid, syringeplunger}) part->setVisible(show);
+}
+
+void Fase3::placesyringe(Vec2 barrel, Vec2 needle, Vec2 fluid, Vec2 plunger) {
+  syringebarrel->setPosition(layout::refPoint(barrel.x, barrel.y));
+  syringeneedle->setPosition(layout::refPoint(needle.x, needle.y));
+  syringefluid->setPosition(layout::refPoint(fluid.x, fluid.y));
+  syringeplunger->setPosition(layout::refPoint(plunger.x, plunger.y));
+}
+
+void Fase3::functionmovetodustbin(float) {
+  const Vec2 to = layout::refPoint(kPadSunk.x, kPadSunk.y);
+  for (VynImage* pad : {cottonclean, cottondirty}) {
+    reorderChild(pad, kPadSinkingZ);
+    pad->runAction(VynMoveTo::applyMove(kPadSinkTime, to.x, to.y));
+  }
 }

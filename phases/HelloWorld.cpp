@@ -8,6 +8,7 @@
 #include "kit/VynSound.h"
 #include "kit/VynString.h"
 #include "phases/PhaseSceneTable.h"
+#include "phases/ScenePictures.h"
 
 using engine::Vec2;
 using layout::refPoint;
@@ -70,14 +71,6 @@ const ToolPicture kToolPictures[] = {
 
 const char* const kDrillFrames[] = {"Drill.png", "Drill2.png"};
 
-VynImage* addPicture(engine::Node* layer, const char* picture, Vec2 ref, int z) {
-  const Vec2 at = refPoint(ref.x, ref.y);
-  VynImage* image = VynImage::imageAdd(layer, picture, at.x, at.y);
-  image->applyScale(layout::refScale(1));
-  layer->reorderChild(image, z);
-  return image;
-}
-
 }  // namespace
 
 HelloWorld::HelloWorld() : Frame(phase_frames::helloWorld(), FaceSceneKind::HelloWorld) {}
@@ -93,7 +86,7 @@ bool HelloWorld::init() {
   normalface = 1;
   functionsetrestpos(char_selected);
   functioncreatebackground();
-  lightbtn = addPicture(this, "LIght_btn.png", kParked, 12);
+  lightbtn = scene_pictures::add(this, "LIght_btn.png", kParked, 12);
   arrive(lightbtn, kSlot);
   function_create_tools();
   downarrow->runAction(VynRepeatForever::applyRepeatForever(VynSequence::applySequence(
@@ -108,16 +101,16 @@ bool HelloWorld::init() {
 }
 
 void HelloWorld::functioncreatebackground() {
-  VynImage* background = addPicture(this, "fase1_bg_ipad.jpg", {384, 512}, 0);
+  VynImage* background = scene_pictures::add(this, "fase1_bg_ipad.jpg", {384, 512}, 0);
   background->applyScaleX(layout::refScaleX(1));
   background->applyScaleY(layout::refScaleY(1));
   background->applyAlpha(190);
-  addPicture(this, "Button_Panel.png", {384, 75}, 12);
+  scene_pictures::add(this, "Button_Panel.png", {384, 75}, 12);
 }
 
 void HelloWorld::function_create_tools() {
   for (const ToolPicture& row : kToolPictures) {
-    VynImage* image = addPicture(this, row.picture, row.position, row.z);
+    VynImage* image = scene_pictures::add(this, row.picture, row.position, row.z);
     image->applyAnchorPoint(row.anchor.x, row.anchor.y);
     if (row.start == StartAs::Hidden) image->setVisible(false);
     if (row.start == StartAs::Unscaled) image->applyScale(0);
@@ -151,7 +144,7 @@ void HelloWorld::functionplaceinjection() {
       {&HelloWorld::injectionpart4, "Injection_4.png", {428, 353}, kCentre, false, 13},
   };
   for (const SyringePart& part : kSyringe) {
-    VynImage* image = addPicture(this, part.picture, part.position, part.z);
+    VynImage* image = scene_pictures::add(this, part.picture, part.position, part.z);
     image->applyAnchorPoint(part.anchor.x, part.anchor.y);
     if (part.axisScale) {
       image->applyScaleX(layout::refScaleX(1));

@@ -14,6 +14,7 @@
 #include "phases/DarkOverlay.h"
 #include "phases/LumafenPhase5Layout.h"
 #include "phases/PhaseSceneTable.h"
+#include "phases/ScenePictures.h"
 
 using engine::Vec2;
 using layout::refPoint;
@@ -54,13 +55,6 @@ const Picture kToolButtons[] = {
 
 const char* const kLaserFrames[] = {"laserlight1.png", "laserlight2.png"};
 const char* const kDrillFrames[] = {"drillani1.png", "drillani2.png", "drillani3.png", "drillani4.png"};
-
-VynImage* addPicture(engine::Node* layer, const char* file, Vec2 ref) {
-  const Vec2 at = refPoint(ref.x, ref.y);
-  VynImage* image = VynImage::imageAdd(layer, file, at.x, at.y);
-  image->applyScale(layout::refScale(1));
-  return image;
-}
 
 template <size_t N>
 engine::Array* names(const char* const (&files)[N]) {
@@ -107,12 +101,12 @@ bool LumafenPhase5::init() {
 }
 
 void LumafenPhase5::functioncreatebackground() {
-  background = addPicture(this, "face5_BG.png", kBackground);
+  background = scene_pictures::add(this, "face5_BG.png", kBackground, 0);
   background->applyScale(layout::refScaleY(1));
 }
 
 void LumafenPhase5::GemsCreate() {
-  for (const Picture& defect : kDefects) this->*defect.member = addPicture(this, defect.file, defect.position);
+  for (const Picture& defect : kDefects) this->*defect.member = scene_pictures::add(this, defect.file, defect.position, 0);
 }
 
 void LumafenPhase5::functioncreatelight() {
@@ -122,12 +116,12 @@ void LumafenPhase5::functioncreatelight() {
   darkoverlay->applyScaleX(layout::refScaleX(1));
   darkoverlay->applyScaleY(layout::refScaleY(1));
   darkoverlay->applyScale(layout::refScale(kOverlayScale));
-  lightcircle = addPicture(this, "Round.png", kLightStart);
+  lightcircle = scene_pictures::add(this, "Round.png", kLightStart, 0);
 }
 
 void LumafenPhase5::functioncreatebag() {
   for (const Picture& hint : kHints) {
-    VynImage* image = addPicture(this, hint.file, hint.position);
+    VynImage* image = scene_pictures::add(this, hint.file, hint.position, 0);
     image->applyScaleX(layout::refScaleX(1));
     image->applyScaleY(layout::refScaleY(1));
     this->*hint.member = image;
@@ -147,7 +141,7 @@ void LumafenPhase5::functioncreatebag() {
   reorderChild(bagcovermenu, kBagCoverZ);
 
   for (const Picture& button : kToolButtons) {
-    VynImage* image = addPicture(this, button.file, button.position);
+    VynImage* image = scene_pictures::add(this, button.file, button.position, 0);
     image->applyScaleX(layout::refScaleX(kButtonStartScale));
     image->applyScaleY(layout::refScaleY(kButtonStartScale));
     image->runAction(VynMoveTo::applyMove(kButtonArrive, layout::refX(kButtonInBag.x), layout::refY(kButtonInBag.y)));
@@ -158,25 +152,25 @@ void LumafenPhase5::functioncreatebag() {
 }
 
 void LumafenPhase5::functioncreatetools() {
-  cottontool = addPicture(this, "COTTONSTICK.png", kCottonRest);
+  cottontool = scene_pictures::add(this, "COTTONSTICK.png", kCottonRest, 0);
   cottontool->applyAnchorPoint(kCottonAnchor.x, kCottonAnchor.y);
-  tubetool = addPicture(this, "tube.png", kTubeRest);
-  laserbeam = addPicture(this, "laserlight1.png", kLaserBeamRest);
+  tubetool = scene_pictures::add(this, "tube.png", kTubeRest, 0);
+  laserbeam = scene_pictures::add(this, "laserlight1.png", kLaserBeamRest, 0);
   laserbeam->runAction(VynRepeatForever::applyRepeatForever(VynFrameAnimation::applyFrame(kLaserFrameTime, laserframes.get())));
-  lasertool = addPicture(this, "LASER.png", kLaserRest);
+  lasertool = scene_pictures::add(this, "LASER.png", kLaserRest, 0);
   lasertool->applyAnchorPoint(kLaserAnchor.x, kLaserAnchor.y);
   lasertool->applyFlipX(true);
-  laserpoint = addPicture(this, "injection_indicate.png", kLaserPointRest);
-  drilltool = addPicture(this, "drillani1.png", kDrillRest);
+  laserpoint = scene_pictures::add(this, "injection_indicate.png", kLaserPointRest, 0);
+  drilltool = scene_pictures::add(this, "drillani1.png", kDrillRest, 0);
   drilltool->runAction(VynRepeatForever::applyRepeatForever(VynFrameAnimation::applyFrame(kDrillFrameTime, drillframes.get())));
-  drillpoint = addPicture(this, "injection_indicate.png", kDrillPointRest);
+  drillpoint = scene_pictures::add(this, "injection_indicate.png", kDrillPointRest, 0);
   for (VynImage* tool : {cottontool, tubetool, laserbeam, lasertool, laserpoint, drilltool, drillpoint}) {
     tool->setVisible(false);
   }
 }
 
 void LumafenPhase5::functioncreatejoystick() {
-  joystickbase = addPicture(this, "Joystick_Direction.png", kJoystick);
+  joystickbase = scene_pictures::add(this, "Joystick_Direction.png", kJoystick, 0);
   reorderChild(joystickbase, kJoystickZ);
   joystickradius = joystickbase->contentSize().width * 0.5f * joystickbase->scaleX();
   joystickcentre = joystickbase->position();

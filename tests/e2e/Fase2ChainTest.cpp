@@ -1,19 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "e2e/ChainDump.h"
-#include "support/ScriptRun.h"
+#include "e2e/ChainRun.h"
 
 // The headless runner plays the second treatment scene from the title screen to the last of its
 // five tools, following tests/e2e/scripts/fase2-chain.script; its dumps show each overlay's
 // percentage and every tool applied, and its shots show each step.
 namespace {
 
-using namespace chain_dump;
+using namespace chain;
+
+// Reference units to window points, up the page.
+constexpr double kY = 480.0 / 1024;
 
 const char* const kShots[] = {
     "f2-00-start.png",           "f2-01a-blood-going.png",       "f2-01b-blood-gone.png",
@@ -24,30 +25,21 @@ const char* const kShots[] = {
     "f2-05c-melted.png",         "f2-06-all-done.png",
 };
 
-class Fase2ChainTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { run_ = new ScriptRun("fase2-chain.script"); }
-  static void TearDownTestSuite() {
-    delete run_;
-    run_ = nullptr;
-  }
-  void SetUp() override { ASSERT_EQ(run_->result.exitCode, 0) << run_->result.output; }
+class Fase2ChainTest : public ChainTest<Fase2ChainTest> {
+ public:
+  static constexpr const char* kScript = "fase2-chain.script";
 
-  static JsonValue dump(const std::string& name) { return chain_dump::dump(*run_, name); }
+ protected:
   static double percentage(const JsonValue& dump, const std::string& picture) {
     const JsonValue& overlay = only(dump, picture);
     EXPECT_EQ(overlay["type"].string, "ProgressTimer");
     EXPECT_TRUE(overlay.has("percentage")) << picture;
     return overlay["percentage"].number;
   }
-
-  static ScriptRun* run_;
 };
 
-ScriptRun* Fase2ChainTest::run_ = nullptr;
-
 TEST_F(Fase2ChainTest, EveryStepLeavesAShotThatDiffersFromTheStepBefore) {
-  expectEachShotDiffersFromTheOneBefore(*run_, {std::begin(kShots), std::end(kShots)}, 0.3);
+  expectEachShotDiffers(*run_, kShots, 0.3);
 }
 
 TEST_F(Fase2ChainTest, TheDumpsFollowTheOverlaysAsTheBloodIsSuckedAway) {

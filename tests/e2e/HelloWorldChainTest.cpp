@@ -1,18 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "e2e/ChainDump.h"
-#include "support/ScriptRun.h"
+#include "e2e/ChainRun.h"
 
 // The headless runner plays the first treatment scene from the title screen to the last of its
 // eight tools, following tests/e2e/scripts/helloworld-chain.script; its dumps show every tool
 // finished and its shots show each step.
 namespace {
 
-using namespace chain_dump;
+using chain::expectAt;
+using chain::only;
+using chain::playing;
+using chain::started;
+using chain::withTexture;
 
 const char* const kShots[] = {
     "hw-00-start.png",          "hw-01a-lamp-on-its-spot.png", "hw-01b-lamp-switched-on.png",
@@ -22,21 +24,16 @@ const char* const kShots[] = {
     "hw-08b-drill-done.png",    "hw-09-all-done.png",
 };
 
-class HelloWorldChainTest : public ::testing::Test {
+class HelloWorldChainTest : public ChainTest<HelloWorldChainTest> {
+ public:
+  static constexpr const char* kScript = "helloworld-chain.script";
+
  protected:
-  static void SetUpTestSuite() { run_ = new ScriptRun("helloworld-chain.script"); }
-  static void TearDownTestSuite() { delete run_; }
-  void SetUp() override { ASSERT_EQ(run_->result.exitCode, 0) << run_->result.output; }
-
-  static JsonValue dump(const std::string& name) { return chain_dump::dump(*run_, name); }
-
-  static ScriptRun* run_;
+  static const JsonValue& layer(const JsonValue& dump) { return chain::layer(dump); }
 };
 
-ScriptRun* HelloWorldChainTest::run_ = nullptr;
-
 TEST_F(HelloWorldChainTest, EveryStepLeavesAShotThatDiffersFromTheStepBefore) {
-  expectEachShotDiffersFromTheOneBefore(*run_, {std::begin(kShots), std::end(kShots)}, 0.5);
+  chain::expectEachShotDiffers(*run_, kShots, 0.5);
 }
 
 TEST_F(HelloWorldChainTest, TheDryerGivenBackEarlyWaitsInTheCommonSlot) {

@@ -11,23 +11,23 @@ TEST(ScriptTest, ParsesEveryCommand) {
       "# a comment\n"
       "wait 1.5\n"
       "down 10 20\nmove 11 21 2 # trailing comment\nup 12 22 2\n"
-      "tap 5 6\ndrag 1 2 3 4 0.5\n"
+      "tap 5 6\ndrag 1 2 3 4 0.5\nglide 4 3 2 1 0.25\n"
       "back\nbackground\nforeground\n\n"
       "shot a.png\ndump b.json\n"
       "cancel 7 8 1\nsurface 640 960\n",
       320, 480);
   ASSERT_TRUE(result.ok()) << result.error;
-  const std::vector<Kind> kinds = {Kind::Wait, Kind::Down, Kind::Move, Kind::Up, Kind::Tap, Kind::Drag, Kind::Back,
-                                   Kind::Background, Kind::Foreground, Kind::Shot, Kind::Dump, Kind::Cancel,
-                                   Kind::Surface};
+  const std::vector<Kind> kinds = {Kind::Wait,       Kind::Down,       Kind::Move, Kind::Up,   Kind::Tap,
+                                   Kind::Drag,       Kind::Glide,      Kind::Back, Kind::Background,
+                                   Kind::Foreground, Kind::Shot,       Kind::Dump, Kind::Cancel, Kind::Surface};
   ASSERT_EQ(result.commands.size(), kinds.size());
   for (size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(result.commands[i].kind, kinds[i]) << i;
   EXPECT_EQ(result.commands[2].touchId, 2);
   EXPECT_EQ(result.commands[2].numbers, (std::vector<double>{11, 21}));
   EXPECT_EQ(result.commands[2].line, 4);
-  EXPECT_EQ(result.commands[9].file, "a.png");
-  EXPECT_EQ(result.commands[11].touchId, 1);
-  EXPECT_EQ(result.commands[12].numbers, (std::vector<double>{640, 960}));
+  EXPECT_EQ(result.commands[10].file, "a.png");
+  EXPECT_EQ(result.commands[12].touchId, 1);
+  EXPECT_EQ(result.commands[13].numbers, (std::vector<double>{640, 960}));
 }
 
 TEST(ScriptTest, ReferenceUnitsConvertCoordinatesButNotDurations) {

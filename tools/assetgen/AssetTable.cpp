@@ -370,7 +370,7 @@ const std::vector<Asset>& assetTable() {
       {"Swelling_2.png", AssetKind::Png, 70, 110, swelling, nullptr, nullptr, 2},
       {"Swelling_3.png", AssetKind::Png, 90, 90, swelling, nullptr, nullptr, 3},
       {"swellinject1.png", AssetKind::Png, 70, 120, swellSyringePart, nullptr, nullptr, 1},
-      {"swellinject2.png", AssetKind::Png, 20, 84, swellSyringePart, nullptr, nullptr, 2},
+      {"swellinject2.png", AssetKind::Png, 40, 84, swellSyringePart, nullptr, nullptr, 2},
       {"swellinject3.png", AssetKind::Png, 40, 100, swellSyringePart, nullptr, nullptr, 3},
       {"swellinject4.png", AssetKind::Png, 60, 160, swellSyringePart, nullptr, nullptr, 4},
       {"Title.png", AssetKind::Png, 640, 240, titleLogo, nullptr, nullptr, 0},

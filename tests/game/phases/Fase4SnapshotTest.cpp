@@ -25,6 +25,12 @@ class Fase4SnapshotTest : public PhaseFrameFixture {
     wait(0.2);
     fase4 = layerAs<Fase4>();
     ASSERT_NE(fase4, nullptr);
+    holdStill(fase4);
+  }
+  // The germs pulse and the patient's swelling swings: stopped, two frames draw the same picture.
+  static void holdStill(engine::Node* node) {
+    node->stopAllActions();
+    for (engine::Node* child : node->children()) holdStill(child);
   }
   engine::Image window() {
     EXPECT_TRUE(engine::Director::shared().renderFrame());

@@ -8,6 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "kit/VynButton.h"
+#include "game/phases/PatientProbe.h"
 
 using engine::Vec2;
 
@@ -15,14 +16,6 @@ namespace {
 
 constexpr Vec2 kSlot{384, 60};
 
-// The number in a picture name after `word`, e.g. 5 for "Char3_Eyebrow5_L.png" and "Eyebrow".
-int numberAfter(const std::string& name, const std::string& word) {
-  const size_t at = name.find(word);
-  if (at == std::string::npos) return -1;
-  return std::atoi(name.c_str() + at + word.size());
-}
-
-bool near(float a, float b) { return std::fabs(a - b) < 0.01f; }
 
 }  // namespace
 
@@ -210,26 +203,7 @@ void HelloWorldFixture::playUntil(Tool next) {
 
 // --- what the scene shows -------------------------------------------------------------------
 
-std::string HelloWorldFixture::face() const {
-  if (hello->normalface == 1) return "normal";
-  const int left = numberAfter(hello->lefteyebrow->textureName(), "Eyebrow");
-  const int right = numberAfter(hello->righteyebrow->textureName(), "Eyebrow");
-  const int lid = numberAfter(hello->lefteyelid->textureName(), "EyeClose");
-  if (left == 6 && right == 6) return "tired";
-  if (left == 5 && right == 1) return "confused";
-  if (left == 5 && right == 3) return "leftEyeClose";
-  if (left == 3 && right == 5) return "rightEyeClose";
-  if (left == 3 && right == 3) return near(hello->righteyebrow->position().x, layout::refX(515)) ? "weired" : "hit";
-  if (left == 5 && right == 5) {
-    if (near(hello->nose->position().y, layout::refY(560))) return "happy";
-    if (hello->lefteyelid->numberOfRunningActions() > 0) return "blinkingEye";
-    if (lid == 6) return "sad";
-  }
-  return "unknown (eyebrows " + std::to_string(left) + "/" + std::to_string(right) + ", eyelid " +
-         std::to_string(lid) + ")";
-}
+std::string HelloWorldFixture::face() const { return patient_probe::face(*hello); }
 
-bool HelloWorldFixture::frameHidden() const {
-  return hello->nextmenu->position() == pt(1500, 860) && hello->settingimage->position() == pt(-300, -300);
-}
+bool HelloWorldFixture::frameHidden() const { return patient_probe::frameHidden(*hello); }
 

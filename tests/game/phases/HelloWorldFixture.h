@@ -8,6 +8,7 @@
 #include "engine/base/Geometry.h"
 #include "kit/VynImage.h"
 #include "phases/HelloWorld.h"
+#include "game/phases/RefPoint.h"
 #include "support/GameHarness.h"
 
 // The tools of HelloWorld in the order they come.
@@ -75,6 +76,3 @@ class HelloWorldFixture : public GameHarness {
   HelloWorld* hello = nullptr;
 };
 
-// Window points of a reference position.
-inline engine::Vec2 pt(engine::Vec2 reference) { return layout::refPoint(reference.x, reference.y); }
-inline engine::Vec2 pt(float x, float y) { return layout::refPoint(x, y); }

@@ -154,16 +154,20 @@ TEST_P(NextButtonTest, LeadsToTheNextSceneOfTheChain) {
   startScene();
   engine::Node* layer = mainLayer();
   ASSERT_NE(layer, nullptr);
-  // Each scene is one of the two frame kinds; both name the button the same.
+  // Each scene is one of the three frame kinds; all name the button the same.
   VynButtonImage* next = nullptr;
+  if (auto* face = dynamic_cast<PhaseScene<FaceScene>*>(layer)) next = face->nextitem;
   if (auto* gesture = dynamic_cast<PhaseScene<XTLayer>*>(layer)) next = gesture->nextitem;
   if (auto* plain = dynamic_cast<PhaseScene<engine::Layer>*>(layer)) next = plain->nextitem;
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->parent()->parent(), layer);
 
   const unsigned toolSound = VynSound::playEffect("Dryer.mp3", true);
+  const size_t before = effectFiles().size();
   press(next);
-  EXPECT_EQ(effectFiles().back(), "Object Select.m4a");
+  // The press's own sound comes first; a next scene built at once may add its arrival sound.
+  ASSERT_GT(effectFiles().size(), before);
+  EXPECT_EQ(effectFiles()[before], "Object Select.m4a");
   EXPECT_EQ(playing(toolSound), !GetParam().stopsEffects);
   EXPECT_EQ(next->numberOfRunningActions(), GetParam().stopsEffects ? 1u : 0u);
   if (GetParam().framesBeforeChange > 0) {

@@ -552,8 +552,10 @@ void swellSyringePart(Canvas& c, int part) {
       }
       break;
     case 2:  // the needle, pointing up
+      // The picture is wider than the needle: its clear sides are the reach with which a needle
+      // laid on either swelling's mark touches the square it must meet beside the mark.
       c.fillPolygon({{w / 2 - 1, 2}, {w / 2 + 1, 2}, {w / 2 + 3, h - 16}, {w / 2 - 3, h - 16}}, kMetalDark);
-      c.fillRoundRect(1, h - 18, w - 2, 18, 4, kPink);
+      c.fillRoundRect(w / 2 - 9, h - 18, 18, 18, 4, kPink);
       break;
     case 3:  // what is drawn out of the swelling
       c.fillRoundRect(1, 1, w - 2, h - 2, 6, Paint::linear({0, 0}, {w, 0}, hex(0xff9a9a), hex(0xc02040)));

@@ -1,13 +1,17 @@
-#include "e2e/ChainDump.h"
+#include "e2e/ChainRun.h"
 
 #include <gtest/gtest.h>
 
-#include "support/PictureFiles.h"
-#include "support/ProcessRunner.h"
+namespace {
 
-namespace chain_dump {
+constexpr double kX = 320.0 / 768;
+constexpr double kY = 480.0 / 1024;
 
-JsonValue dump(const ScriptRun& run, const std::string& name) { return parseJson(readTextFile(run.file(name))); }
+}  // namespace
+
+JsonValue ChainRun::dump(const std::string& name) const { return parseJson(readTextFile(file(name))); }
+
+namespace chain {
 
 const JsonValue& layer(const JsonValue& dump) { return dump["nodes"]["children"][0]; }
 
@@ -48,19 +52,4 @@ bool playing(const JsonValue& dump, const std::string& file) {
   return false;
 }
 
-void expectEachShotDiffersFromTheOneBefore(const ScriptRun& run, const std::vector<std::string>& shots,
-                                           double minDifference) {
-  engine::Image previous;
-  for (const std::string& name : shots) {
-    SCOPED_TRACE(name);
-    const engine::Image shot = decodePng(run.file(name));
-    EXPECT_EQ(shot.width, 320);
-    EXPECT_EQ(shot.height, 480);
-    if (previous.width) {
-      EXPECT_GT(meanDifference(previous, shot), minDifference);
-    }
-    previous = shot;
-  }
-}
-
-}  // namespace chain_dump
+}  // namespace chain

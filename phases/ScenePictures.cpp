@@ -1,0 +1,23 @@
+#include "phases/ScenePictures.h"
+
+#include "app/Layout.h"
+#include "kit/VynImage.h"
+
+namespace scene_pictures {
+
+VynImage* add(engine::Node* layer, const char* picture, engine::Vec2 ref, int z) {
+  const engine::Vec2 at = layout::refPoint(ref.x, ref.y);
+  VynImage* image = VynImage::imageAdd(layer, picture, at.x, at.y);
+  image->applyScale(layout::refScale(1));
+  layer->reorderChild(image, z);
+  return image;
+}
+
+void addClinicAndPanel(engine::Node* layer) {
+  VynImage* background = add(layer, "fase1_bg_ipad.jpg", {384, 512}, 0);
+  background->applyScaleX(layout::refScaleX(1));
+  background->applyScaleY(layout::refScaleY(1));
+  add(layer, "Button_Panel.png", {384, 75}, 13);
+}
+
+}  // namespace scene_pictures
