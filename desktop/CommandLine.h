@@ -26,4 +26,5 @@ struct CommandLine {
 };
 
 CommandLine parseCommandLine(int argc, char** argv);
-const char* commandLineUsage();
+// What each option does and its default.
+std::string commandLineHelp();

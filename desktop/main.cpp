@@ -103,11 +103,11 @@ int runInWindow(const CommandLine& line) {
 int main(int argc, char** argv) {
   const CommandLine line = parseCommandLine(argc, argv);
   if (line.help) {
-    std::fputs(commandLineUsage(), stdout);
+    std::fputs(commandLineHelp().c_str(), stdout);
     return 0;
   }
   if (!line.error.empty()) {
-    std::fprintf(stderr, "pelliwig: %s\n%s", line.error.c_str(), commandLineUsage());
+    std::fprintf(stderr, "pelliwig: %s\nRun with --help for the options.\n", line.error.c_str());
     return 2;
   }
   if (line.seeded) engine::seedRandom(line.seed);
