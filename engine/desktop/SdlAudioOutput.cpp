@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/desktop/AlsaMessages.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/PcmBuffer.h"
 #include "engine/base/Log.h"
@@ -18,6 +19,7 @@ SdlAudioOutput::~SdlAudioOutput() { close(); }
 bool SdlAudioOutput::open(Mixer& mixer) {
   close();
   mixer_ = &mixer;
+  silenceAlsaLibraryMessages();
   if (openWithCurrentDriver()) {
     return true;
   }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/Base64.h"
 #include "engine/base/Log.h"
-#include "engine/particles/Base64.h"
 #include "engine/particles/Inflate.h"
 #include "engine/particles/ParticleConfig.h"
 #include "engine/render/Image.h"

@@ -1,49 +1,15 @@
 #include "ParticleFile.h"
 
+#include <pugixml.hpp>
 #include <zlib.h>
 
 #include <cstdio>
+#include <sstream>
 #include <stdexcept>
 
+#include "engine/base/Base64.h"
+
 namespace assetgen {
-
-namespace {
-
-std::string escape(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else if (c == '&') out += "&amp;";
-    else out += c;
-  }
-  return out;
-}
-
-std::string base64(const std::string& in) {
-  static const char* table = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  size_t i = 0;
-  for (; i + 2 < in.size(); i += 3) {
-    uint32_t v = (static_cast<unsigned char>(in[i]) << 16) | (static_cast<unsigned char>(in[i + 1]) << 8) |
-                 static_cast<unsigned char>(in[i + 2]);
-    out += table[(v >> 18) & 63];
-    out += table[(v >> 12) & 63];
-    out += table[(v >> 6) & 63];
-    out += table[v & 63];
-  }
-  if (i < in.size()) {
-    uint32_t v = static_cast<unsigned char>(in[i]) << 16;
-    if (i + 1 < in.size()) v |= static_cast<unsigned char>(in[i + 1]) << 8;
-    out += table[(v >> 18) & 63];
-    out += table[(v >> 12) & 63];
-    out += i + 1 < in.size() ? table[(v >> 6) & 63] : '=';
-    out += '=';
-  }
-  return out;
-}
-
-}  // namespace
 
 ParticleFile& ParticleFile::real(const std::string& key, double value) {
   char buf[64];
@@ -74,15 +40,22 @@ bool ParticleFile::has(const std::string& key) const {
 }
 
 std::string ParticleFile::xml() const {
-  std::string out =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-      "<plist version=\"1.0\">\n<dict>\n";
+  pugi::xml_document doc;
+  pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
+  declaration.append_attribute("version") = "1.0";
+  declaration.append_attribute("encoding") = "UTF-8";
+  doc.append_child(pugi::node_doctype)
+      .set_value("plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
+  pugi::xml_node plist = doc.append_child("plist");
+  plist.append_attribute("version") = "1.0";
+  pugi::xml_node dict = plist.append_child("dict");
   for (const auto& e : entries_) {
-    out += "\t<key>" + escape(e.key) + "</key>\n\t<" + e.type + ">" + escape(e.value) + "</" + e.type + ">\n";
+    dict.append_child("key").text().set(e.key.c_str());
+    dict.append_child(e.type.c_str()).text().set(e.value.c_str());
   }
-  out += "</dict>\n</plist>\n";
-  return out;
+  std::ostringstream out;
+  doc.save(out, "\t", pugi::format_default, pugi::encoding_utf8);
+  return out.str();
 }
 
 std::string gzipBase64(const std::string& bytes) {
@@ -100,7 +73,7 @@ std::string gzipBase64(const std::string& bytes) {
   out.resize(zs.total_out);
   deflateEnd(&zs);
   if (rc != Z_STREAM_END) throw std::runtime_error("zlib failed");
-  return base64(out);
+  return engine::encodeBase64(out);
 }
 
 }  // namespace assetgen

@@ -96,6 +96,22 @@ TEST(SdlAudioOutputTest, UnusableDriverFallsBackToDummyWithOneLogLine) {
   EXPECT_TRUE(eventually([&] { return mixer.framesRendered() > before; }));
 }
 
+// Opening through ALSA (which fails on a machine without a sound card and falls back to the
+// dummy driver) leaves stderr to the game: none of ALSA's own "ALSA lib ..." lines appear.
+TEST(SdlAudioOutputTest, AlsaProbingPrintsNothingOfItsOwn) {
+  DriverVariable driver("alsa");
+  const engine::LogSink previous = engine::setLogSink([](const std::string&) {});
+  Mixer mixer;
+  SdlAudioOutput output;
+  testing::internal::CaptureStderr();
+  const bool opened = output.open(mixer);
+  output.close();
+  const std::string printed = testing::internal::GetCapturedStderr();
+  engine::setLogSink(previous);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+}
+
 TEST(SdlAudioOutputTest, AudioEngineRendersThroughTheSdlOutput) {
   DriverVariable driver("dummy");
   engine::AudioEngine& audio = engine::AudioEngine::shared();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/particles/Base64.h"
+#include "engine/base/Base64.h"
 #include "engine/particles/Inflate.h"
 #include "engine/particles/ParticleFixtures.h"
 
@@ -42,12 +42,32 @@ TEST(Base64Test, DecodesPaddedUnpaddedAndWrappedText) {
   }
 }
 
+TEST(Base64Test, EncodesTheStandardTestVectors) {
+  const struct {
+    const char* bytes;
+    const char* text;
+  } cases[] = {
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(encodeBase64(std::string(c.bytes)), c.text) << c.bytes;
+  }
+  EXPECT_EQ(encodeBase64(std::vector<uint8_t>{0xfb, 0xff, 0xbf, 0x00}), "+/+/AA==");
+}
+
 TEST(Base64Test, RoundTripsEveryByteValue) {
   std::vector<uint8_t> all;
   for (int i = 0; i < 256; ++i) all.push_back(static_cast<uint8_t>(i));
   for (size_t n = 0; n <= all.size(); n += 37) {
     const std::vector<uint8_t> part(all.begin(), all.begin() + static_cast<long>(n));
     EXPECT_EQ(decodeBase64(particle_fixtures::base64(part)), part) << n;
+    EXPECT_EQ(decodeBase64(encodeBase64(part)), part) << n;
   }
 }
 

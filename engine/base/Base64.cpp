@@ -1,7 +1,9 @@
-#include "engine/particles/Base64.h"
+#include "engine/base/Base64.h"
 
 namespace engine {
 namespace {
+
+constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 int digitValue(char c) {
   if (c >= 'A' && c <= 'Z') return c - 'A';
@@ -15,6 +17,26 @@ int digitValue(char c) {
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
+
+std::string encodeBase64(std::string_view bytes) {
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    const size_t count = bytes.size() - i < 3 ? bytes.size() - i : 3;
+    uint32_t bits = static_cast<uint32_t>(static_cast<uint8_t>(bytes[i])) << 16;
+    if (count > 1) bits |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + 1])) << 8;
+    if (count > 2) bits |= static_cast<uint8_t>(bytes[i + 2]);
+    out += kDigits[(bits >> 18) & 63];
+    out += kDigits[(bits >> 12) & 63];
+    out += count > 1 ? kDigits[(bits >> 6) & 63] : '=';
+    out += count > 2 ? kDigits[bits & 63] : '=';
+  }
+  return out;
+}
+
+std::string encodeBase64(const std::vector<uint8_t>& bytes) {
+  return encodeBase64(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
 
 std::optional<std::vector<uint8_t>> decodeBase64(std::string_view text) {
   std::vector<uint8_t> out;
