@@ -2,8 +2,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <filesystem>
-
 namespace engine {
 
 FontconfigFonts::~FontconfigFonts() {
@@ -27,8 +25,7 @@ std::string FontconfigFonts::match(const std::string& family) {
   }
   if (match != nullptr) FcPatternDestroy(match);
   FcPatternDestroy(pattern);
-  std::error_code error;
-  return !path.empty() && std::filesystem::is_regular_file(path, error) ? path : "";
+  return path;
 }
 
 }  // namespace engine

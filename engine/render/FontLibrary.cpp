@@ -70,7 +70,9 @@ void FontLibrary::setSystemFonts(std::unique_ptr<SystemFonts> systemFonts) {
 }
 
 std::string FontLibrary::matchSystemFont(const std::string& family) {
-  return systemFonts_ ? systemFonts_->match(family) : "";
+  if (!systemFonts_) return "";
+  std::string path = systemFonts_->match(family);
+  return isFile(path) ? path : "";
 }
 
 std::string FontLibrary::fallbackFont() {

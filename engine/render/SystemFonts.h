@@ -10,7 +10,8 @@ namespace engine {
 class SystemFonts {
  public:
   virtual ~SystemFonts() = default;
-  // The file of the installed font that best matches a family name, or empty.
+  // The file of the installed font that best matches a family name, or empty. FontLibrary
+  // checks that the file exists.
   virtual std::string match(const std::string& family) = 0;
 };
 
