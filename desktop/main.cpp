@@ -12,11 +12,13 @@
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopWindow.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/audio/SdlAudioOutput.h"
+#include "engine/desktop/FontconfigFonts.h"
+#include "engine/desktop/SdlAudioOutput.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/gles/GlesRenderer.h"
 #include "engine/render/gles/HeadlessGlContext.h"
 #include "engine/platform/JavaBridge.h"
@@ -111,6 +113,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (line.seeded) engine::seedRandom(line.seed);
+  engine::FontLibrary::shared().setSystemFonts(std::make_unique<engine::FontconfigFonts>());
   configureFiles(line);
   if (line.promoHostSet) setPromoServiceHost(line.promoHost);
   // There is no Java activity on the desktop: a stand-in records what the game asks of it.

@@ -2,9 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <fontconfig/fontconfig.h>
 
-#include <atomic>
 #include <optional>
 #include <filesystem>
 
@@ -27,36 +25,6 @@ bool isFile(const std::string& path) {
 
 bool endsWith(const std::string& text, const std::string& suffix) {
   return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
-// Set once fontconfig has loaded its configuration, which FcFini() releases again at exit.
-std::atomic<bool> fontconfigStarted{false};
-
-// The file of the system font that fontconfig considers the best match for a family name.
-std::string matchSystemFont(const std::string& family) {
-  if (!FcInit()) return "";
-  fontconfigStarted = true;
-  FcPattern* pattern = FcPatternCreate();
-  if (pattern == nullptr) return "";
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  std::string path;
-  FcChar8* file = nullptr;
-  if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file != nullptr) {
-    path = reinterpret_cast<const char*>(file);
-  }
-  if (match != nullptr) FcPatternDestroy(match);
-  FcPatternDestroy(pattern);
-  return isFile(path) ? path : "";
-}
-
-std::string fallbackFont() {
-  const std::string matched = matchSystemFont(kFallbackFamily);
-  if (!matched.empty()) return matched;
-  return isFile(kFallbackFile) ? kFallbackFile : "";
 }
 
 std::string assetFont(const std::string& name) {
@@ -91,7 +59,26 @@ FontLibrary::FontLibrary() {
 FontLibrary::~FontLibrary() {
   clear();
   if (library_ != nullptr) FT_Done_FreeType(library_);
-  if (fontconfigStarted) FcFini();
+}
+
+void FontLibrary::setSystemFonts(std::unique_ptr<SystemFonts> systemFonts) {
+  std::lock_guard<std::mutex> use(useMutex_);
+  std::lock_guard<std::mutex> lock(mutex_);
+  // Earlier resolutions may have been made without (or with other) system fonts.
+  paths_.clear();
+  systemFonts_ = std::move(systemFonts);
+}
+
+std::string FontLibrary::matchSystemFont(const std::string& family) {
+  if (!systemFonts_) return "";
+  std::string path = systemFonts_->match(family);
+  return isFile(path) ? path : "";
+}
+
+std::string FontLibrary::fallbackFont() {
+  const std::string matched = matchSystemFont(kFallbackFamily);
+  if (!matched.empty()) return matched;
+  return isFile(kFallbackFile) ? kFallbackFile : "";
 }
 
 void FontLibrary::clear() {

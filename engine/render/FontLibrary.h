@@ -1,9 +1,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "engine/render/SystemFonts.h"
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
@@ -17,8 +20,8 @@ class FontLibrary {
   ~FontLibrary();
 
   // The font file for a name: "fonts/<name>.ttf" among the assets when it exists (a name that
-  // already ends in .ttf or .otf is also tried as given), else the system font that fontconfig
-  // matches to the name as a family, else DejaVu Sans. Empty when none can be found.
+  // already ends in .ttf or .otf is also tried as given), else the installed font the system
+  // fonts match to the name as a family, else DejaVu Sans. Empty when none can be found.
   std::string resolve(const std::string& name);
 
   // The open face for a name, or null when no font at all could be opened (logged once per
@@ -27,6 +30,10 @@ class FontLibrary {
   FT_FaceRec_* face(const std::string& name);
   std::unique_lock<std::mutex> lock() { return std::unique_lock<std::mutex>(useMutex_); }
 
+  // Where installed fonts are looked up; null (the default) uses only the assets' fonts and
+  // the DejaVu Sans file. Forgets earlier resolutions.
+  void setSystemFonts(std::unique_ptr<SystemFonts> systemFonts);
+
   // Forgets every resolution and closes every face (for instance after the asset root changed).
   void clear();
 
@@ -34,9 +41,12 @@ class FontLibrary {
   FontLibrary();
   std::string resolveUnlocked(const std::string& name);
   FT_FaceRec_* openUnlocked(const std::string& path);
+  std::string matchSystemFont(const std::string& family);
+  std::string fallbackFont();
 
   std::mutex mutex_;     // guards the maps
   std::mutex useMutex_;  // serialises use of the faces
+  std::unique_ptr<SystemFonts> systemFonts_;
   FT_LibraryRec_* library_ = nullptr;
   std::map<std::string, std::string> paths_;
   std::map<std::string, FT_FaceRec_*> faces_;  // by path; null when the file would not open

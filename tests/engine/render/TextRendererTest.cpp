@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/desktop/FontconfigFonts.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TemporaryAssets.h"
 
@@ -51,12 +53,15 @@ TextStyle style(float size, Size box = Size(), TextAlignment h = TextAlignment::
 
 class TextRendererTest : public testing::Test {
  protected:
+  // The desktop's installed fonts, as the desktop program sets them up.
   void SetUp() override {
     previousSink = setLogSink([this](const std::string& line) { lines.push_back(line); });
+    FontLibrary::shared().setSystemFonts(std::make_unique<FontconfigFonts>());
   }
   void TearDown() override {
     setLogSink(previousSink);
     FontLibrary::shared().clear();
+    FontLibrary::shared().setSystemFonts(nullptr);
   }
   std::vector<std::string> lines;
   LogSink previousSink;
@@ -184,6 +189,20 @@ TEST_F(TextRendererTest, BrokenAssetFontFallsBackAndSaysSo) {
   EXPECT_TRUE(inkOf(renderText(s, "fallback")).any());
   ASSERT_FALSE(lines.empty());
   EXPECT_NE(lines[0].find("Broken.ttf"), std::string::npos) << lines[0];
+}
+
+// A platform without a font service (the phone): a name the assets lack gets the DejaVu Sans
+// file, and an installed family other than that one is never looked up.
+TEST_F(TextRendererTest, WithoutSystemFontsUnknownNamesGetTheFallbackFile) {
+  const std::string mono = FontLibrary::shared().resolve("DejaVu Sans Mono");
+  FontLibrary::shared().setSystemFonts(nullptr);
+  const std::string fallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  ASSERT_TRUE(std::filesystem::is_regular_file(fallback));
+  ASSERT_NE(mono, fallback);
+  EXPECT_EQ(FontLibrary::shared().resolve("DejaVu Sans Mono"), fallback);
+  TextStyle s = style(20);
+  s.fontName = "DejaVu Sans Mono";
+  EXPECT_TRUE(inkOf(renderText(s, "Still here")).any());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/audio/SdlAudioOutput.h"
+#include "engine/desktop/SdlAudioOutput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "engine/audio/SdlAudioOutput.h"
+#include "engine/desktop/SdlAudioOutput.h"
 
 #include <SDL.h>
 
-#include "engine/audio/AlsaMessages.h"
+#include "engine/desktop/AlsaMessages.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/PcmBuffer.h"
 #include "engine/base/Log.h"

@@ -1,4 +1,4 @@
-#include "engine/audio/AlsaMessages.h"
+#include "engine/desktop/AlsaMessages.h"
 
 #include <dlfcn.h>
 

@@ -1,0 +1,23 @@
+# Fails when the Android library names, among the shared libraries it needs at load time, one
+# that a phone does not have (SDL2, fontconfig). Run with -DLIBRARY=<path> -DREADELF=<readelf>.
+cmake_minimum_required(VERSION 3.22)
+execute_process(COMMAND ${READELF} -d ${LIBRARY} OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "FAILED: ${READELF} -d ${LIBRARY} exited with ${status}")
+endif()
+string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]\n]+\\]" entries "${dynamic}")
+set(needed)
+foreach(entry ${entries})
+  string(REGEX REPLACE ".*\\[([^]]+)\\]$" "\\1" name "${entry}")
+  list(APPEND needed ${name})
+endforeach()
+message(STATUS "${LIBRARY} needs: ${needed}")
+# The GL libraries are always there; seeing them shows the entries were read at all.
+if(NOT needed MATCHES "(^|;)libGLESv2\\.so")
+  message(FATAL_ERROR "FAILED: libGLESv2 is not among the needed libraries: ${needed}")
+endif()
+foreach(name ${needed})
+  if(name MATCHES "SDL|fontconfig")
+    message(FATAL_ERROR "FAILED: the Android library needs ${name}, which a phone does not have")
+  endif()
+endforeach()
