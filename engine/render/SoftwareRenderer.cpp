@@ -24,6 +24,10 @@ struct PreparedTriangle {
   // Set when this triangle stands for a whole axis-aligned rectangle: every row of `area` is
   // covered from x0 to x1.
   bool rectangle = false;
+  // Set when this triangle and `otherHalf` are the two halves of a parallelogram, shaded with
+  // this triangle's planes: a row covered by both is one span.
+  bool quad = false;
+  TriangleEdges otherHalf;
 };
 
 }  // namespace raster
@@ -139,17 +143,52 @@ bool prepare(const PixelVertex (&t)[3], const Image* texture, bool bilinear, Ble
   return true;
 }
 
+// The pixels of row y that t covers, as [x0, x1); for a quad, of both its halves when they
+// meet (as they do, sharing the diagonal, unless one of them misses the row). False when there
+// are none; `x2, x3` is a second stretch when the halves do not meet, else empty.
+bool rowSpan(const PreparedTriangle& t, int y, int& x0, int& x1, int& x2, int& x3) {
+  x0 = t.area.x0;
+  x1 = t.area.x1;
+  x2 = x3 = 0;
+  if (t.rectangle) return x0 < x1;
+  t.edges.span(y, x0, x1);
+  if (t.quad) {
+    t.otherHalf.span(y, x2, x3);
+    if (x2 >= x3) {
+      x2 = x3 = 0;
+    } else if (x0 >= x1) {
+      std::swap(x0, x2);
+      std::swap(x1, x3);
+      x2 = x3 = 0;
+    } else if (x1 == x2 || x3 == x0) {
+      x0 = std::min(x0, x2);
+      x1 = std::max(x1, x3);
+      x2 = x3 = 0;
+    }
+    x2 = std::max(x2, t.area.x0);
+    x3 = std::min(x3, t.area.x1);
+  }
+  x0 = std::max(x0, t.area.x0);
+  x1 = std::min(x1, t.area.x1);
+  return x0 < x1 || x2 < x3;
+}
+
+void prefetchPixels(const uint8_t* row, int x0, int x1) {
+  constexpr int kPixelsPerLine = 16;
+  for (int x = x0; x < x1; x += kPixelsPerLine) __builtin_prefetch(row + static_cast<size_t>(x) * 4, 1);
+}
+
 void fillRows(const PreparedTriangle& t, Image& target, int rowBegin, int rowEnd) {
   const int y0 = std::max(t.area.y0, rowBegin);
   const int y1 = std::min(t.area.y1, rowEnd);
   for (int y = y0; y < y1; ++y) {
-    int x0 = t.area.x0, x1 = t.area.x1;
-    if (!t.rectangle) {
-      t.edges.span(y, x0, x1);
-      x0 = std::max(x0, t.area.x0);
-      x1 = std::min(x1, t.area.x1);
-    }
-    if (x0 < x1) t.span(t.shade, target.pixel(0, y), y, x0, x1);
+    int x0 = 0, x1 = 0, x2 = 0, x3 = 0;
+    if (!rowSpan(t, y, x0, x1, x2, x3)) continue;
+    uint8_t* row = target.pixel(0, y);
+    // The target is rarely in cache: ask for the next row's pixels while this one is shaded.
+    if (y + 1 < y1) prefetchPixels(row + target.width * 4, std::min(x0, x2 < x3 ? x2 : x0), std::max(x1, x3));
+    if (x0 < x1) t.span(t.shade, row, y, x0, x1);
+    if (x2 < x3) t.span(t.shade, row, y, x2, x3);
   }
 }
 
@@ -190,6 +229,31 @@ bool axisAlignedRectangle(const PixelVertex (&first)[3], const PixelVertex (&sec
   covered = {firstCentreAtOrAfter(xs[0]), firstCentreAtOrAfter(ys[0]), firstCentreAtOrAfter(xs[1]),
              firstCentreAtOrAfter(ys[1])};
   return true;
+}
+
+// The two triangles of a quad as drawQuad makes them, when they form a parallelogram in pixels and
+// in the texture, with one colour: then one plane (the first triangle's) shades both.
+bool parallelogram(const PixelVertex (&first)[3], const PixelVertex (&second)[3]) {
+  const PixelVertex& lowerLeft = first[0];
+  const PixelVertex& lowerRight = first[1];
+  const PixelVertex& upperLeft = first[2];
+  const PixelVertex& upperRight = second[2];
+  auto same = [](const PixelVertex& a, const PixelVertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && a.texCoord.x == b.texCoord.x &&
+           a.texCoord.y == b.texCoord.y;
+  };
+  if (!same(second[0], upperLeft) || !same(second[1], lowerRight)) return false;
+  for (const PixelVertex* v : {&second[0], &second[1], &upperRight}) {
+    if (!std::equal(v->color, v->color + 4, lowerLeft.color)) return false;
+  }
+  // The fourth corner where the other three put it, to well within the 1/256 pixel corners snap to.
+  constexpr float kCornerTolerance = 1.0f / 1024;
+  const Vec2 across = upperRight.position - upperLeft.position;
+  const Vec2 expected = lowerRight.position - lowerLeft.position;
+  const bool closes = std::fabs(across.x - expected.x) <= kCornerTolerance &&
+                      std::fabs(across.y - expected.y) <= kCornerTolerance;
+  return closes && upperRight.texCoord.x - upperLeft.texCoord.x == lowerRight.texCoord.x - lowerLeft.texCoord.x &&
+         upperRight.texCoord.y - upperLeft.texCoord.y == lowerRight.texCoord.y - lowerLeft.texCoord.y;
 }
 
 bool isUsable(const Image& image) {
@@ -274,6 +338,27 @@ void SoftwareRenderer::drawTriangles(const Texture2D* texture, const Vertex* ver
     triangles.push_back(prepared);
     return true;
   };
+  // A quad that is a parallelogram is shaded one span per row, both halves together.
+  auto addQuad = [&](const PixelVertex (&t)[3], const Vertex* rest) {
+    PixelVertex second[3];
+    for (int k = 0; k < 3; ++k) {
+      second[k] = toPixelVertex(rest[k]);
+      if (!isFinite(second[k].position)) return false;
+    }
+    if (!withinGuardBand(second) || !parallelogram(t, second)) return false;
+    PreparedTriangle prepared;
+    const Vec2 corners[3] = {second[0].position, second[1].position, second[2].position};
+    if (!prepared.otherHalf.setup(corners) || !prepare(t, texels, bilinear, blend, clip, prepared)) return false;
+    const PixelRect first = prepared.edges.bounds(), other = prepared.otherHalf.bounds();
+    prepared.quad = true;
+    prepared.area = PixelRect{std::min(first.x0, other.x0), std::min(first.y0, other.y0), std::max(first.x1, other.x1),
+                              std::max(first.y1, other.y1)}
+                        .intersect(clip);
+    if (prepared.area.empty()) return true;
+    candidatePixels += long{prepared.area.x1 - prepared.area.x0} * (prepared.area.y1 - prepared.area.y0);
+    triangles.push_back(prepared);
+    return true;
+  };
   for (size_t i = 0; i + 3 <= count; i += 3) {
     PixelVertex t[3];
     bool finite = true;
@@ -283,7 +368,7 @@ void SoftwareRenderer::drawTriangles(const Texture2D* texture, const Vertex* ver
     }
     if (!finite) continue;
     if (withinGuardBand(t)) {
-      if (count == 6 && i == 0 && addRectangle(t, vertices + 3)) break;
+      if (count == 6 && i == 0 && (addRectangle(t, vertices + 3) || addQuad(t, vertices + 3))) break;
       add(t);
       continue;
     }

@@ -194,21 +194,25 @@ void narrowToRange(int64_t value, int64_t step, int64_t low, int64_t high, int& 
   last = static_cast<int>(std::clamp<int64_t>(to, first, last));
 }
 
-// The samples whose four texels all lie inside the texture take the fast kernel; only those
-// before and after them (near the texture's border) are clamped one by one.
-void fetchBilinear(const ShadeInputs& in, int64_t& u, int64_t& v, int64_t du, int64_t dv, uint32_t* out, int n) {
+// The steps [first, last) of a run of n samples whose four texels all lie inside the texture:
+// those take the fast kernels, only the ones before and after (near the texture's border) are
+// clamped one by one.
+void insideSteps(const ShadeInputs& in, int64_t u, int64_t v, int64_t du, int64_t dv, int n, int& first, int& last) {
   const int64_t lastColumn = int64_t{in.textureWidth - 1} << kFixedBits;
   const int64_t lastRow = int64_t{in.textureHeight - 1} << kFixedBits;
-  int first = 0, last = n;
+  first = 0;
+  last = n;
   // Most runs lie wholly inside: only the others pay for finding where they cross the border.
   if (!staysWithin(u, du, n, 0, lastColumn) || !staysWithin(v, dv, n, 0, lastRow)) {
     narrowToRange(u, du, 0, lastColumn, first, last);
     narrowToRange(v, dv, 0, lastRow, first, last);
   }
-  if (first >= last) {
-    fetchBilinearClamped(in, u, v, du, dv, out, n);
-    return;
-  }
+  if (first >= last) first = last = n;
+}
+
+void fetchBilinear(const ShadeInputs& in, int64_t& u, int64_t& v, int64_t du, int64_t dv, uint32_t* out, int n) {
+  int first = 0, last = 0;
+  insideSteps(in, u, v, du, dv, n, first, last);
   fetchBilinearClamped(in, u, v, du, dv, out, first);
   bilinearInsideRun(out + first, in.texels, in.textureWidth, u, v, du, dv, last - first);
   u += du * (last - first);
@@ -249,6 +253,29 @@ void blendRun(uint8_t* d, const uint32_t* s, int n, BlendFunc blend) {
   if constexpr (B == BlendMode::Generic) blendGenericRun(d, s, n, blend);
 }
 
+// Bilinear samples tinted by one colour and laid OVER the target or erasing it: the samples inside
+// the texture go from the kernel straight onto the target; only those near its border pass
+// through a buffer.
+template <BlendMode B>
+void shadeBilinearOneColour(const ShadeInputs& in, uint32_t tint, int64_t& u, int64_t& v, int64_t du, int64_t dv,
+                            uint8_t* d, int n) {
+  alignas(16) uint32_t border[kChunk];
+  auto clamped = [&](uint8_t* at, int count) {
+    if (count == 0) return;
+    fetchBilinearClamped(in, u, v, du, dv, border, count);
+    if (tint != 0xFFFFFFFFu) modulateRun(border, tint, count);
+    blendRun<B>(at, border, count, in.blend);
+  };
+  int first = 0, last = 0;
+  insideSteps(in, u, v, du, dv, n, first, last);
+  clamped(d, first);
+  bilinearInsideBlendRun(d + static_cast<size_t>(first) * 4, in.texels, in.textureWidth, u, v, du, dv, last - first,
+                         tint, B == BlendMode::Over ? FusedBlend::Over : FusedBlend::Erase);
+  u += du * (last - first);
+  v += dv * (last - first);
+  clamped(d + static_cast<size_t>(last) * 4, n - last);
+}
+
 template <SampleMode S, ColorMode C, BlendMode B>
 void shadeSpan(const ShadeInputs& in, uint8_t* row, int y, int x0, int x1) {
   const double cx = x0 + 0.5;
@@ -285,6 +312,13 @@ void shadeSpan(const ShadeInputs& in, uint8_t* row, int y, int x0, int x1) {
                                              static_cast<size_t>((u + half) >> kFixedBits)) * 4;
         u += du * n;
         blendRun<B>(d + static_cast<size_t>(done) * 4, reinterpret_cast<const uint32_t*>(texels), n, in.blend);
+        continue;
+      }
+      constexpr bool fusable = S == SampleMode::Bilinear && C != ColorMode::Interpolated &&
+                               (B == BlendMode::Over || B == BlendMode::Erase);
+      if (fusable && !nearest) {
+        const uint32_t tint = C == ColorMode::White ? 0xFFFFFFFFu : in.constantColor;
+        shadeBilinearOneColour<B>(in, tint, u, v, du, dv, d + static_cast<size_t>(done) * 4, n);
         continue;
       }
       if (nearest) {
