@@ -188,6 +188,10 @@ struct FrameFigures {
 };
 
 FrameFigures frameOf(const SceneCase& scene, int width, int height) {
+  FrameFigures f;
+  char name[96];
+  std::snprintf(name, sizeof name, "%s frame %d × %d", scene.name, width, height);
+  if (!wanted(name)) return f;  // not even played: a row of its own is timed without it
   VirtualClock clock;
   setClock(&clock);
   applicationSurfaceCreated(width, height);
@@ -202,18 +206,9 @@ FrameFigures frameOf(const SceneCase& scene, int width, int height) {
   Director::shared().drawScene(recorder);
   const DrawList list = recorder.take();
 
-  FrameFigures f;
   f.drawCount = list.drawCount();
-  char name[96];
   std::snprintf(name, sizeof name, "%s frame %d × %d (%d draws)", scene.name, width, height, list.drawCount());
   f.row = compareList(name, list, 0);
-  if (!wanted(name)) {
-    Director::shared().reset();
-    AudioEngine::shared().reset();
-    setClock(nullptr);
-    AutoreleasePool::shared().drain();
-    return f;
-  }
   SoftwareRenderer threaded;
   threaded.screen() = Canvas{Image(list.width, list.height), list.pointsToPixels};
   f.allCores = bestTime([&] { list.replay(threaded); });

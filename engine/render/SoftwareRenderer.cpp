@@ -143,14 +143,11 @@ bool prepare(const PixelVertex (&t)[3], const Image* texture, bool bilinear, Ble
   return true;
 }
 
-// The pixels of row y that t covers, as [x0, x1); for a quad, of both its halves when they
+// The pixels of row y that triangle t covers, as [x0, x1); for a quad, of both its halves when they
 // meet (as they do, sharing the diagonal, unless one of them misses the row). False when there
 // are none; `x2, x3` is a second stretch when the halves do not meet, else empty.
 bool rowSpan(const PreparedTriangle& t, int y, int& x0, int& x1, int& x2, int& x3) {
-  x0 = t.area.x0;
-  x1 = t.area.x1;
   x2 = x3 = 0;
-  if (t.rectangle) return x0 < x1;
   t.edges.span(y, x0, x1);
   if (t.quad) {
     t.otherHalf.span(y, x2, x3);
@@ -173,20 +170,20 @@ bool rowSpan(const PreparedTriangle& t, int y, int& x0, int& x1, int& x2, int& x
   return x0 < x1 || x2 < x3;
 }
 
-void prefetchPixels(const uint8_t* row, int x0, int x1) {
-  constexpr int kPixelsPerLine = 16;
-  for (int x = x0; x < x1; x += kPixelsPerLine) __builtin_prefetch(row + static_cast<size_t>(x) * 4, 1);
-}
-
 void fillRows(const PreparedTriangle& t, Image& target, int rowBegin, int rowEnd) {
   const int y0 = std::max(t.area.y0, rowBegin);
   const int y1 = std::min(t.area.y1, rowEnd);
+  if (t.rectangle) {
+    raster::shadeRectangle(t.shade, t.span, target.pixels.data(), static_cast<size_t>(target.width) * 4, t.area.x0,
+                           t.area.x1, y0, y1);
+    return;
+  }
   for (int y = y0; y < y1; ++y) {
     int x0 = 0, x1 = 0, x2 = 0, x3 = 0;
     if (!rowSpan(t, y, x0, x1, x2, x3)) continue;
     uint8_t* row = target.pixel(0, y);
     // The target is rarely in cache: ask for the next row's pixels while this one is shaded.
-    if (y + 1 < y1) prefetchPixels(row + target.width * 4, std::min(x0, x2 < x3 ? x2 : x0), std::max(x1, x3));
+    if (y + 1 < y1) raster::prefetchRow(row + target.width * 4, std::min(x0, x2 < x3 ? x2 : x0), std::max(x1, x3));
     if (x0 < x1) t.span(t.shade, row, y, x0, x1);
     if (x2 < x3) t.span(t.shade, row, y, x2, x3);
   }
@@ -310,53 +307,57 @@ void SoftwareRenderer::drawTriangles(const Texture2D* texture, const Vertex* ver
   std::vector<PreparedTriangle>& triangles = prepared_;
   triangles.clear();
   long candidatePixels = 0;
+  // Triangles are prepared in place, at the end of the list: this counts the last one's pixels, or
+  // takes it back when it has none.
+  auto keepLast = [&] {
+    const PixelRect& area = triangles.back().area;
+    if (area.empty()) {
+      triangles.pop_back();
+      return;
+    }
+    candidatePixels += long{area.x1 - area.x0} * (area.y1 - area.y0);
+  };
   auto add = [&](const PixelVertex (&t)[3]) {
-    PreparedTriangle prepared;
-    if (!prepare(t, texels, bilinear, blend, clip, prepared)) return;
-    candidatePixels += long{prepared.area.x1 - prepared.area.x0} * (prepared.area.y1 - prepared.area.y0);
-    triangles.push_back(prepared);
+    if (prepare(t, texels, bilinear, blend, clip, triangles.emplace_back())) {
+      keepLast();
+    } else {
+      triangles.pop_back();
+    }
   };
   auto toPixelVertex = [&](const Vertex& v) {
     return PixelVertex{toPixels.apply(v.position), v.texCoord,
                        {float(v.color.r), float(v.color.g), float(v.color.b), float(v.color.a)}};
   };
-  // A quad that is an axis-aligned rectangle in pixels is shaded row by row without edge walking.
-  auto addRectangle = [&](const PixelVertex (&t)[3], const Vertex* rest) {
+  // A quad (drawQuad's six corners) that is an axis-aligned rectangle in pixels is shaded row by row
+  // without edge walking; one that is a parallelogram, one span per row for both halves together.
+  auto addWholeQuad = [&](const PixelVertex (&t)[3], const Vertex* rest) {
     PixelVertex second[3];
     for (int k = 0; k < 3; ++k) {
       second[k] = toPixelVertex(rest[k]);
       if (!isFinite(second[k].position)) return false;
     }
+    if (!withinGuardBand(second)) return false;
     PixelRect covered;
-    if (!withinGuardBand(second) || !axisAlignedRectangle(t, second, covered)) return false;
-    PreparedTriangle prepared;
-    if (!prepare(t, texels, bilinear, blend, clip, prepared)) return true;  // no area: nothing to draw
-    prepared.rectangle = true;
-    prepared.area = covered.intersect(clip);
-    if (prepared.area.empty()) return true;
-    candidatePixels += long{prepared.area.x1 - prepared.area.x0} * (prepared.area.y1 - prepared.area.y0);
-    triangles.push_back(prepared);
-    return true;
-  };
-  // A quad that is a parallelogram is shaded one span per row, both halves together.
-  auto addQuad = [&](const PixelVertex (&t)[3], const Vertex* rest) {
-    PixelVertex second[3];
-    for (int k = 0; k < 3; ++k) {
-      second[k] = toPixelVertex(rest[k]);
-      if (!isFinite(second[k].position)) return false;
-    }
-    if (!withinGuardBand(second) || !parallelogram(t, second)) return false;
-    PreparedTriangle prepared;
+    const bool rectangle = axisAlignedRectangle(t, second, covered);
+    if (!rectangle && !parallelogram(t, second)) return false;
+    PreparedTriangle& prepared = triangles.emplace_back();
     const Vec2 corners[3] = {second[0].position, second[1].position, second[2].position};
-    if (!prepared.otherHalf.setup(corners) || !prepare(t, texels, bilinear, blend, clip, prepared)) return false;
-    const PixelRect first = prepared.edges.bounds(), other = prepared.otherHalf.bounds();
-    prepared.quad = true;
-    prepared.area = PixelRect{std::min(first.x0, other.x0), std::min(first.y0, other.y0), std::max(first.x1, other.x1),
-                              std::max(first.y1, other.y1)}
-                        .intersect(clip);
-    if (prepared.area.empty()) return true;
-    candidatePixels += long{prepared.area.x1 - prepared.area.x0} * (prepared.area.y1 - prepared.area.y0);
-    triangles.push_back(prepared);
+    if (!prepare(t, texels, bilinear, blend, clip, prepared) || (!rectangle && !prepared.otherHalf.setup(corners))) {
+      triangles.pop_back();
+      // A rectangle's first half spans its bounds: without area there, there is nothing to draw.
+      return rectangle;
+    }
+    if (rectangle) {
+      prepared.rectangle = true;
+      prepared.area = covered.intersect(clip);
+    } else {
+      const PixelRect first = prepared.edges.bounds(), other = prepared.otherHalf.bounds();
+      prepared.quad = true;
+      prepared.area = PixelRect{std::min(first.x0, other.x0), std::min(first.y0, other.y0),
+                                std::max(first.x1, other.x1), std::max(first.y1, other.y1)}
+                          .intersect(clip);
+    }
+    keepLast();
     return true;
   };
   for (size_t i = 0; i + 3 <= count; i += 3) {
@@ -368,7 +369,7 @@ void SoftwareRenderer::drawTriangles(const Texture2D* texture, const Vertex* ver
     }
     if (!finite) continue;
     if (withinGuardBand(t)) {
-      if (count == 6 && i == 0 && (addRectangle(t, vertices + 3) || addQuad(t, vertices + 3))) break;
+      if (count == 6 && i == 0 && addWholeQuad(t, vertices + 3)) break;
       add(t);
       continue;
     }

@@ -19,16 +19,17 @@ constexpr int kFixedBits = 16;
 constexpr int64_t kFixedOne = int64_t{1} << kFixedBits;
 
 // Rounds half away from zero.
-int64_t roundToInt(double value) {
+inline int64_t roundToInt(double value) {
   return value >= 0 ? static_cast<int64_t>(value + 0.5) : -static_cast<int64_t>(0.5 - value);
 }
 
 // 16.16 fixed point, limited to ±2^40 so that stepping across any span cannot overflow; only
 // degenerate triangles come near the limit.
-int64_t toFixed(double value) {
+inline int64_t toFixed(double value) {
   constexpr double kLimit = static_cast<double>(int64_t{1} << 40);
-  if (!(value == value)) return 0;
-  return roundToInt(std::clamp(value * kFixedOne, -kLimit, kLimit));
+  const double scaled = value * kFixedOne;
+  if (std::fabs(scaled) <= kLimit) return roundToInt(scaled);
+  return scaled > 0 ? int64_t{1} << 40 : scaled < 0 ? -(int64_t{1} << 40) : 0;  // NaN: 0
 }
 
 unsigned factor(BlendFactor f, int index, uint32_t s, uint32_t d) {
@@ -366,6 +367,33 @@ SpanFunction withColor(ColorMode color, BlendMode blend) {
 
 }  // namespace
 
+void shadeRectangle(const ShadeInputs& in, SpanFunction span, uint8_t* pixels, size_t stride, int x0, int x1, int y0,
+                    int y1) {
+  const double cx = x0 + 0.5;
+  // The planes at the rectangle's left column, evaluated in the order Plane::at takes, so that
+  // each row's positions are exactly those the span routine finds.
+  const double uLeft = in.u.base + in.u.ddx * cx, vLeft = in.v.base + in.v.ddx * cx;
+  const bool oneToOne = in.blendTexels != nullptr && in.uStep == kFixedOne && in.vStep == 0;
+  const int64_t half = kFixedOne / 2;
+  for (int y = y0; y < y1; ++y) {
+    uint8_t* row = pixels + stride * static_cast<size_t>(y);
+    if (y + 1 < y1) prefetchRow(row + stride, x0, x1);
+    if (oneToOne) {
+      const double cy = y + 0.5;
+      const int64_t u = toFixed(uLeft + in.u.ddy * cy), v = toFixed(vLeft + in.v.ddy * cy);
+      const bool atCentres = ((u | v) & (kFixedOne - 1)) == 0 || in.sample == SampleMode::Nearest;
+      if (atCentres && insideOneToOne(in, u, v, x1 - x0)) {
+        const uint8_t* texels = in.texels + (static_cast<size_t>((v + half) >> kFixedBits) * in.textureWidth +
+                                             static_cast<size_t>((u + half) >> kFixedBits)) * 4;
+        in.blendTexels(row + static_cast<size_t>(x0) * 4, reinterpret_cast<const uint32_t*>(texels), x1 - x0,
+                       in.blend);
+        continue;
+      }
+    }
+    span(in, row, y, x0, x1);
+  }
+}
+
 uint32_t blendPixel(uint32_t s, uint32_t d, BlendFunc blend) {
   unsigned out[4];
   for (int i = 0; i < 4; ++i) {
@@ -376,11 +404,23 @@ uint32_t blendPixel(uint32_t s, uint32_t d, BlendFunc blend) {
   return pixel::pack(out[0], out[1], out[2], out[3]);
 }
 
+void (*blendTexelsFor(BlendMode blend))(uint8_t*, const uint32_t*, int, BlendFunc) {
+  switch (blend) {
+    case BlendMode::Over: return blendRun<BlendMode::Over>;
+    case BlendMode::Additive: return blendRun<BlendMode::Additive>;
+    case BlendMode::Erase: return blendRun<BlendMode::Erase>;
+    case BlendMode::Generic: break;
+  }
+  return blendRun<BlendMode::Generic>;
+}
+
 SpanFunction prepareSpans(ShadeInputs& inputs) {
   inputs.uStep = toFixed(inputs.u.ddx);
   inputs.vStep = toFixed(inputs.v.ddx);
   for (int i = 0; i < 4; ++i) inputs.channelSteps[i] = toFixed(inputs.channels[i].ddx);
   const BlendMode blend = blendModeFor(inputs.blend);
+  const bool untinted = inputs.sample != SampleMode::None && inputs.color == ColorMode::White;
+  inputs.blendTexels = untinted ? blendTexelsFor(blend) : nullptr;
   switch (inputs.sample) {
     case SampleMode::None: return withColor<SampleMode::None>(inputs.color, blend);
     case SampleMode::Nearest: return withColor<SampleMode::Nearest>(inputs.color, blend);
