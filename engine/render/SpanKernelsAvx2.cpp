@@ -153,6 +153,7 @@ struct OntoTarget {
   __m256i tint;  // widened to 16-bit lanes
   bool tinted;
   PELLIWIG_AVX2 void operator()(int i, __m256i pixels, int count) const {
+    _mm_prefetch(reinterpret_cast<const char*>(destination + i * 4 + 512), _MM_HINT_T0);
     blendEight<B>(destination + i * 4, tinted ? modulate(pixels, tint) : pixels, firstLanes(count), count == 8);
   }
 };

@@ -153,17 +153,20 @@ PELLIWIG_AVX512 inline __m512i modulate(__m512i p, __m512i wideColour) {
 template <FusedBlend B>
 PELLIWIG_AVX512 inline void blendSixteen(uint8_t* d, __m512i src, __mmask16 live) {
   const __m512i alphas = _mm512_set1_epi32(static_cast<int>(0xFF000000u));
+  // Masked stores are slow on some processors: whole groups store plainly.
+  const bool whole = live == 0xFFFF;
   if constexpr (B == FusedBlend::Over) {
     if (_mm512_mask_test_epi32_mask(live, src, src) == 0) return;
     if (_mm512_mask_cmpeq_epi32_mask(live, _mm512_and_si512(src, alphas), alphas) == live) {
-      _mm512_mask_storeu_epi32(d, live, src);
+      whole ? store16(d, src) : _mm512_mask_storeu_epi32(d, live, src);
       return;
     }
   } else {
     if (_mm512_mask_test_epi32_mask(live, src, alphas) == 0) return;
   }
-  const __m512i dst = _mm512_maskz_loadu_epi32(live, d);
-  _mm512_mask_storeu_epi32(d, live, B == FusedBlend::Over ? over(src, dst) : erase(src, dst));
+  const __m512i dst = whole ? load16(d) : _mm512_maskz_loadu_epi32(live, d);
+  const __m512i out = B == FusedBlend::Over ? over(src, dst) : erase(src, dst);
+  whole ? store16(d, out) : _mm512_mask_storeu_epi32(d, live, out);
 }
 
 // Where bilinearSamples puts its samples: into a buffer, or tinted and blended onto the target.
@@ -180,6 +183,7 @@ struct OntoTarget {
   __m512i tint;  // widened to 16-bit lanes
   bool tinted;
   PELLIWIG_AVX512 void operator()(int i, __m512i pixels, __mmask16 live) const {
+    _mm_prefetch(reinterpret_cast<const char*>(destination + i * 4 + 512), _MM_HINT_T0);
     blendSixteen<B>(destination + i * 4, tinted ? modulate(pixels, tint) : pixels, live);
   }
 };
@@ -266,9 +270,6 @@ PELLIWIG_AVX512 bool bilinearInsideBlendRun(uint8_t* destination, const uint8_t*
                                             FusedBlend blend) {
   const __m512i wideTint = widenLow(_mm512_set1_epi32(static_cast<int>(tint)));
   const bool tinted = tint != 0xFFFFFFFFu;
-  // The target row is rarely in cache: ask for all of it at once rather than line by line as the
-  // samples reach it.
-  for (int i = 0; i < n; i += 16) _mm_prefetch(reinterpret_cast<const char*>(destination + i * 4), _MM_HINT_T0);
   if (blend == FusedBlend::Over) {
     return bilinearSamples(texels, width, u, v, du, dv, n, OntoTarget<FusedBlend::Over>{destination, wideTint, tinted});
   }

@@ -315,9 +315,12 @@ void shadeSpan(const ShadeInputs& in, uint8_t* row, int y, int x0, int x1) {
         blendRun<B>(d + static_cast<size_t>(done) * 4, reinterpret_cast<const uint32_t*>(texels), n, in.blend);
         continue;
       }
+      // Along a row the samples come from a few loads and go straight onto the target; turned
+      // pictures take the three passes, which measured faster there: the gathers keep the fused
+      // loop long, and the target's loads wait behind them.
       constexpr bool fusable = S == SampleMode::Bilinear && C != ColorMode::Interpolated &&
                                (B == BlendMode::Over || B == BlendMode::Erase);
-      if (fusable && !nearest) {
+      if (fusable && !nearest && dv == 0) {
         const uint32_t tint = C == ColorMode::White ? 0xFFFFFFFFu : in.constantColor;
         shadeBilinearOneColour<B>(in, tint, u, v, du, dv, d + static_cast<size_t>(done) * 4, n);
         continue;
