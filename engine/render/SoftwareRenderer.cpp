@@ -198,22 +198,28 @@ int firstCentreAtOrAfter(float edge) {
   return static_cast<int>(offset >= 0 ? (offset + 255) / 256 : -((-offset) / 256));
 }
 
-// The two triangles of a quad as drawQuad makes them (lower-left, lower-right, upper-left, then
-// upper-left, lower-right, upper-right), when they form an axis-aligned rectangle in pixels with
-// one colour and a texture mapped without shear: the pixels it covers, else false.
+// Whether two triangles are a quad as drawQuad makes them (lower-left, lower-right, upper-left,
+// then upper-left, lower-right, upper-right) with one colour at every corner.
+bool oneColourQuad(const PixelVertex (&first)[3], const PixelVertex (&second)[3]) {
+  auto same = [](const PixelVertex& a, const PixelVertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && a.texCoord.x == b.texCoord.x &&
+           a.texCoord.y == b.texCoord.y;
+  };
+  if (!same(second[0], first[2]) || !same(second[1], first[1])) return false;
+  for (const PixelVertex* v : {&first[1], &first[2], &second[0], &second[1], &second[2]}) {
+    if (!std::equal(v->color, v->color + 4, first[0].color)) return false;
+  }
+  return true;
+}
+
+// Such a quad, when it is an axis-aligned rectangle in pixels with a texture mapped without shear:
+// the pixels it covers, else false.
 bool axisAlignedRectangle(const PixelVertex (&first)[3], const PixelVertex (&second)[3], PixelRect& covered) {
   const PixelVertex& lowerLeft = first[0];
   const PixelVertex& lowerRight = first[1];
   const PixelVertex& upperLeft = first[2];
   const PixelVertex& upperRight = second[2];
-  auto same = [](const PixelVertex& a, const PixelVertex& b) {
-    return a.position.x == b.position.x && a.position.y == b.position.y && a.texCoord.x == b.texCoord.x &&
-           a.texCoord.y == b.texCoord.y && std::equal(a.color, a.color + 4, b.color);
-  };
-  if (!same(second[0], upperLeft) || !same(second[1], lowerRight)) return false;
-  for (const PixelVertex* v : {&lowerRight, &upperLeft, &upperRight}) {
-    if (!std::equal(v->color, v->color + 4, lowerLeft.color)) return false;
-  }
+  if (!oneColourQuad(first, second)) return false;
   const bool sidesVertical = lowerLeft.position.x == upperLeft.position.x && lowerRight.position.x == upperRight.position.x;
   const bool sidesHorizontal = lowerLeft.position.y == lowerRight.position.y && upperLeft.position.y == upperRight.position.y;
   if (!sidesVertical || !sidesHorizontal) return false;
@@ -228,21 +234,14 @@ bool axisAlignedRectangle(const PixelVertex (&first)[3], const PixelVertex (&sec
   return true;
 }
 
-// The two triangles of a quad as drawQuad makes them, when they form a parallelogram in pixels and
-// in the texture, with one colour: then one plane (the first triangle's) shades both.
+// Such a quad, when it is a parallelogram in pixels and in the texture: then one plane (the first
+// triangle's) shades both halves.
 bool parallelogram(const PixelVertex (&first)[3], const PixelVertex (&second)[3]) {
   const PixelVertex& lowerLeft = first[0];
   const PixelVertex& lowerRight = first[1];
   const PixelVertex& upperLeft = first[2];
   const PixelVertex& upperRight = second[2];
-  auto same = [](const PixelVertex& a, const PixelVertex& b) {
-    return a.position.x == b.position.x && a.position.y == b.position.y && a.texCoord.x == b.texCoord.x &&
-           a.texCoord.y == b.texCoord.y;
-  };
-  if (!same(second[0], upperLeft) || !same(second[1], lowerRight)) return false;
-  for (const PixelVertex* v : {&second[0], &second[1], &upperRight}) {
-    if (!std::equal(v->color, v->color + 4, lowerLeft.color)) return false;
-  }
+  if (!oneColourQuad(first, second)) return false;
   // The fourth corner where the other three put it, to well within the 1/256 pixel corners snap to.
   constexpr float kCornerTolerance = 1.0f / 1024;
   const Vec2 across = upperRight.position - upperLeft.position;
