@@ -1,10 +1,12 @@
 // Timings of the span kernels on their own, per instruction-set level: bilinear sampling along a
 // row (an unturned picture) and across rows (a turned one), the OVER blend, and the samples laid
-// OVER in one pass (against the sum of the first two).
+// OVER in one pass (against the sum of the first two); then whole draws through the renderer: a
+// brush stroke and scaled sprites.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/render/SoftwareRenderer.h"
@@ -118,6 +120,43 @@ void BM_SpritesScaled(benchmark::State& state) {
   setKernelLevel(bestKernelLevel());
 }
 
+// A stroke of 301 stamps of a 32 × 32 brush one after another along a wavy line, painting (OVER)
+// or erasing, on one thread, as render_compare's stroke rows; items are stamped pixels.
+void BM_BrushStroke(benchmark::State& state) {
+  if (!useLevel(state)) return;
+  using namespace engine;
+  constexpr int kBrush = 32;
+  Image picture(kBrush, kBrush);
+  for (int y = 0; y < kBrush; ++y) {
+    for (int x = 0; x < kBrush; ++x) {  // a soft disc: opaque inside, transparent corners
+      const float dx = (x + 0.5f) / kBrush - 0.5f, dy = (y + 0.5f) / kBrush - 0.5f;
+      const float r = 2 * std::sqrt(dx * dx + dy * dy);
+      const int a = r < 0.8f ? 255 : r < 1 ? static_cast<int>((1 - r) / 0.2f * 255) : 0;
+      uint8_t* p = picture.pixel(x, y);
+      p[0] = p[1] = p[2] = static_cast<uint8_t>(a / 2);
+      p[3] = static_cast<uint8_t>(a);
+    }
+  }
+  RefPtr<Texture2D> brush(Texture2D::createWithImage(std::move(picture)));
+  SoftwareRenderer renderer;
+  renderer.setThreadCount(1);
+  renderer.screen() = Canvas{Image(1080, 1620), AffineTransform{1, 0, 0, -1, 0, 1620}};
+  const BlendFunc blend = state.range(1) == 0 ? BlendFunc::premultiplied()
+                                              : BlendFunc{BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha};
+  for (auto _ : state) {
+    for (int i = 0; i < 301; ++i) {
+      const float x = std::round(100.0f + static_cast<float>(i) * 2.8f);
+      const float y = std::round(800.0f + 300.0f * std::sin(static_cast<float>(i) / 40.0f));
+      renderer.drawQuad(brush.get(), Rect(0, 0, kBrush, kBrush), Size(kBrush, kBrush),
+                        AffineTransform::translation(x, y), Color4B{}, blend);
+    }
+    benchmark::DoNotOptimize(renderer.screen().image.pixels.data());
+  }
+  state.SetItemsProcessed(state.iterations() * 301 * kBrush * kBrush);
+  setKernelLevel(bestKernelLevel());
+}
+
+BENCHMARK(BM_BrushStroke)->ArgNames({"level", "erase"})->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpritesScaled)->ArgNames({"level", "degrees"})->ArgsProduct({{0, 1, 2}, {0, 30}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BilinearAlongRow)->ArgName("level")->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(BM_BilinearTurned)->ArgName("level")->Arg(0)->Arg(1)->Arg(2);

@@ -173,7 +173,7 @@ PELLIWIG_AVX512 inline void blendSixteen(uint8_t* d, __m512i src, __mmask16 live
 struct IntoBuffer {
   uint32_t* out;
   PELLIWIG_AVX512 void operator()(int i, __m512i pixels, __mmask16 live) const {
-    _mm512_mask_storeu_epi32(out + i, live, pixels);
+    live == 0xFFFF ? store16(out + i, pixels) : _mm512_mask_storeu_epi32(out + i, live, pixels);
   }
 };
 

@@ -370,30 +370,67 @@ SpanFunction withColor(ColorMode color, BlendMode blend) {
 
 }  // namespace
 
+// A texture position (16.16) that the span routine would find at some row, held as the value it
+// rounds from, in 1/65536 texels.
+struct RowPosition {
+  double raw;
+  int64_t fixed;
+};
+
+RowPosition rowPosition(double value) { return {value * kFixedOne, toFixed(value)}; }
+
+// Whether the position lies on a texel centre, with room to spare: closer to it than a quarter of
+// the 16.16 rounding step.
+bool firmlyAtCentre(const RowPosition& p) {
+  return (p.fixed & (kFixedOne - 1)) == 0 && std::fabs(p.raw - static_cast<double>(p.fixed)) < 0.25;
+}
+
+// Where every row of a rectangle shows texels one to one (unscaled, unturned, untinted, at texel
+// centres, inside the texture): the first row's first texel and the step between rows' texels,
+// else false. Checked at the first and the last row: the positions are linear in the row, so if
+// both ends lie firmly on texel centres a whole row apart per row, every row between rounds to the
+// centre between them, exactly as the span routine would find it.
+bool oneToOneRows(const ShadeInputs& in, double uLeft, double vLeft, int x0, int x1, int y0, int y1,
+                  const uint8_t*& first, ptrdiff_t& rowStep) {
+  if (in.blendTexels == nullptr || in.uStep != kFixedOne || in.vStep != 0 || y0 >= y1) return false;
+  const RowPosition uTop = rowPosition(uLeft + in.u.ddy * (y0 + 0.5));
+  const RowPosition uBottom = rowPosition(uLeft + in.u.ddy * (y1 - 0.5));
+  const RowPosition vTop = rowPosition(vLeft + in.v.ddy * (y0 + 0.5));
+  const RowPosition vBottom = rowPosition(vLeft + in.v.ddy * (y1 - 0.5));
+  if (!firmlyAtCentre(uTop) || !firmlyAtCentre(uBottom) || !firmlyAtCentre(vTop) || !firmlyAtCentre(vBottom)) {
+    return false;
+  }
+  const int64_t rows = y1 - y0 - 1;
+  const int64_t down = vBottom.fixed - vTop.fixed;
+  if (uTop.fixed != uBottom.fixed || (down != rows * kFixedOne && down != -rows * kFixedOne)) return false;
+  if (!insideOneToOne(in, uTop.fixed, vTop.fixed, x1 - x0) || !insideOneToOne(in, uTop.fixed, vBottom.fixed, x1 - x0)) {
+    return false;
+  }
+  const size_t texelRow = static_cast<size_t>(vTop.fixed >> kFixedBits);
+  const size_t texelColumn = static_cast<size_t>(uTop.fixed >> kFixedBits);
+  first = in.texels + (texelRow * static_cast<size_t>(in.textureWidth) + texelColumn) * 4;
+  rowStep = (down >= 0 ? 1 : -1) * static_cast<ptrdiff_t>(in.textureWidth) * 4;
+  return true;
+}
+
 void shadeRectangle(const ShadeInputs& in, SpanFunction span, uint8_t* pixels, size_t stride, int x0, int x1, int y0,
                     int y1) {
   const double cx = x0 + 0.5;
   // The planes at the rectangle's left column, evaluated in the order Plane::at takes, so that
   // each row's positions are exactly those the span routine finds.
   const double uLeft = in.u.base + in.u.ddx * cx, vLeft = in.v.base + in.v.ddx * cx;
-  const bool oneToOne = in.blendTexels != nullptr && in.uStep == kFixedOne && in.vStep == 0;
-  const int64_t half = kFixedOne / 2;
+  const uint8_t* texels = nullptr;
+  ptrdiff_t texelStep = 0;
+  const bool oneToOne = oneToOneRows(in, uLeft, vLeft, x0, x1, y0, y1, texels, texelStep);
   for (int y = y0; y < y1; ++y) {
     uint8_t* row = pixels + stride * static_cast<size_t>(y);
     if (y + 1 < y1) prefetchRow(row + stride, x0, x1);
     if (oneToOne) {
-      const double cy = y + 0.5;
-      const int64_t u = toFixed(uLeft + in.u.ddy * cy), v = toFixed(vLeft + in.v.ddy * cy);
-      const bool atCentres = ((u | v) & (kFixedOne - 1)) == 0 || in.sample == SampleMode::Nearest;
-      if (atCentres && insideOneToOne(in, u, v, x1 - x0)) {
-        const uint8_t* texels = in.texels + (static_cast<size_t>((v + half) >> kFixedBits) * in.textureWidth +
-                                             static_cast<size_t>((u + half) >> kFixedBits)) * 4;
-        in.blendTexels(row + static_cast<size_t>(x0) * 4, reinterpret_cast<const uint32_t*>(texels), x1 - x0,
-                       in.blend);
-        continue;
-      }
+      const uint8_t* texelRow = texels + texelStep * (y - y0);
+      in.blendTexels(row + static_cast<size_t>(x0) * 4, reinterpret_cast<const uint32_t*>(texelRow), x1 - x0, in.blend);
+    } else {
+      span(in, row, y, x0, x1);
     }
-    span(in, row, y, x0, x1);
   }
 }
 

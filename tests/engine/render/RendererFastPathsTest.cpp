@@ -198,6 +198,52 @@ TEST_F(RendererFastPathsTest, TurnedQuadMatchesItsTwoTrianglesDrawnApart) {
       << differing << " pixels differed in " << compared << " draws";
 }
 
+// A picture drawn unscaled at whole pixels shows its texels one to one: as one rectangle its rows
+// are blended straight from the texture, as two triangles through the span routine; the pixels
+// must be the very same, mirrored or not, clipped, and where the picture reaches past the texture.
+TEST_F(RendererFastPathsTest, UnscaledPictureAtWholePixelsMatchesItsTwoTrianglesExactly) {
+  const struct {
+    const char* name;
+    Vec2 at;
+    Size size;
+    bool flipX, flipY, clipped;
+    float scale;
+  } cases[] = {
+      {"at whole pixels", Vec2(3, 4), Size(9, 7), false, false, false, 1},
+      {"mirrored upside down", Vec2(5, 2), Size(9, 7), false, true, false, 1},
+      {"mirrored both ways", Vec2(1, 1), Size(9, 7), true, true, false, 1},
+      {"clipped", Vec2(-2, 3), Size(9, 7), false, false, true, 1},
+      {"one pixel", Vec2(7, 7), Size(1, 1), false, false, false, 1},
+      {"past the target's edges", Vec2(-4, -3), Size(60, 50), false, false, false, 1},
+      {"at twice the pixel size", Vec2(2, 2), Size(9, 7), false, true, false, 2},
+  };
+  const Color4B white = color({255, 255, 255, 255});
+  for (const auto& c : cases) {
+    // The texture as large as the quad (one to one) and, for the large case, smaller (clamped).
+    const int textureWidth = static_cast<int>(c.size.width), textureHeight = static_cast<int>(c.size.height);
+    RefPtr<Texture2D> texture =
+        makeTexture(textureWidth, textureHeight, randomPixels(random, textureWidth * textureHeight), false);
+    const std::vector<Vertex> corners = quadCorners(c.size, white, c.flipX, c.flipY);
+    const AffineTransform at = AffineTransform::translation(c.at.x, c.at.y);
+    for (BlendFactor src : kFactors) {
+      for (BlendFactor dst : kFactors) {
+        const BlendFunc blend{src, dst};
+        Canvas whole = backdrop(kBackdropWidth, kBackdropHeight, c.scale);
+        Canvas apart = whole;
+        for (Canvas* canvas : {&whole, &apart}) {
+          renderer.pushTarget(*canvas);
+          if (c.clipped) renderer.pushClip(Rect(1.3f, 2.6f, 9.1f, 7.7f));
+          renderer.drawTriangles(texture.get(), corners.data(), canvas == &whole ? 6 : 3, at, blend);
+          if (canvas == &apart) renderer.drawTriangles(texture.get(), corners.data() + 3, 3, at, blend);
+          if (c.clipped) renderer.popClip();
+          renderer.popTarget();
+        }
+        ASSERT_EQ(whole.image.pixels, apart.image.pixels) << c.name << ", blend " << int(src) << "/" << int(dst);
+      }
+    }
+  }
+}
+
 // Draws sprites turned, scaled, mirrored and tinted, reaching their textures' borders, with
 // every blend the game uses and a generic one, clipped and unclipped, plus an unscaled stroke.
 std::vector<uint8_t> busyPicture(SoftwareRenderer& renderer, Texture2D* sprite, Texture2D* dot, Texture2D* brush) {
