@@ -368,8 +368,6 @@ SpanFunction withColor(ColorMode color, BlendMode blend) {
   return withBlend<S, ColorMode::Interpolated>(blend);
 }
 
-}  // namespace
-
 // A texture position (16.16) that the span routine would find at some row, held as the value it
 // rounds from, in 1/65536 texels.
 struct RowPosition {
@@ -412,6 +410,8 @@ bool oneToOneRows(const ShadeInputs& in, double uLeft, double vLeft, int x0, int
   rowStep = (down >= 0 ? 1 : -1) * static_cast<ptrdiff_t>(in.textureWidth) * 4;
   return true;
 }
+
+}  // namespace
 
 void shadeRectangle(const ShadeInputs& in, SpanFunction span, uint8_t* pixels, size_t stride, int x0, int x1, int y0,
                     int y1) {
