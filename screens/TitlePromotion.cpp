@@ -66,7 +66,8 @@ void TitlePromotion::functionpromorequest() {
     request->setUrl(url);
     request->setType(engine::HttpRequest::Type::Get);
     request->setTag(kRequestTag);
-    request->setResponseCallback(this, static_cast<engine::HttpResponseSelector>(&TitlePromotion::onHttpRequestCompleted));
+    request->setResponseCallback(
+        this, static_cast<engine::HttpResponseSelector>(&TitlePromotion::onHttpRequestCompleted));
     engine::HttpClient::shared().send(request);
   }
   gamenamelabel = addHiddenLabel(screen_.layer, "Game Name", engine::Vec2(600, 700));
@@ -114,7 +115,8 @@ void TitlePromotion::openAlert() {
   engine::log("on openalert methid");
   if (alertshown) return;
   AlertView* alert =
-      AlertView::create(gamename, kOfferMessage, "OK", "Cancel", this, &TitlePromotion::Home_NO, &TitlePromotion::Home_YES);
+      AlertView::create(gamename, kOfferMessage, "OK", "Cancel", this, &TitlePromotion::Home_NO,
+                        &TitlePromotion::Home_YES);
   if (!alert) {
     engine::log("promotion: the offer could not be built");
     screen_.unlockControls();
