@@ -68,8 +68,8 @@ void applySize(VynImage* image, Size size) {
 
 Fase3::Fase3()
     : Frame(phase_frames::fase3(), FaceSceneKind::Fase3),
-      SwellingSyringe(frame()),
-      CottonPad(frame(), toolsoundon, engine::timerSelector(&Fase3::functionmovetodustbin)),
+      SwellingSyringe(static_cast<Frame&>(*this)),
+      CottonPad(static_cast<Frame&>(*this), toolsoundon, engine::timerSelector(&Fase3::functionmovetodustbin)),
       water(*this, toolsoundon, water_tools::fase3()) {
   whenDrained([this] { CottonPad::arriveInPanel(); });
 }

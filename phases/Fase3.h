@@ -51,7 +51,6 @@ class Fase3 : public PhaseScene<FaceScene>, public fase3::SwellingSyringe, publi
 
   void functioncreatebackground();
 
-  Frame& frame() { return *this; }
 
   // The water steps, in the order the handlers run them.
   void pickshower();

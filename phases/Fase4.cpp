@@ -46,11 +46,11 @@ const ToolPicture kFreshenerPictures[] = {
 
 Fase4::Fase4()
     : Frame(phase_frames::fase4(), FaceSceneKind::Fase4),
-      Germs(frame()),
-      TongueCleaner(frame(), toolsoundon),
-      Foam(frame()),
-      ToothBrush(frame(), *this, toolsoundon),
-      Freshener(frame(), toolsoundon),
+      Germs(static_cast<Frame&>(*this)),
+      TongueCleaner(static_cast<Frame&>(*this), toolsoundon),
+      Foam(static_cast<Frame&>(*this)),
+      ToothBrush(static_cast<Frame&>(*this), *this, toolsoundon),
+      Freshener(static_cast<Frame&>(*this), toolsoundon),
       water(*this, toolsoundon, water_tools::fase4()) {
   Germs::whenDone([this] {
     VynSound::playEffect("Sheet Filling.m4a");

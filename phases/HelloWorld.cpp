@@ -71,14 +71,14 @@ const ToolPicture kToolPictures[] = {
 
 HelloWorld::HelloWorld()
     : Frame(phase_frames::helloWorld(), FaceSceneKind::HelloWorld),
-      Lamp(frame()),
-      SkinWrapper(frame()),
-      TonguePresser(frame()),
-      Injection(frame()),
-      Scanner(frame()),
-      Braces(frame()),
-      Dryer(frame()),
-      Drill(frame()),
+      Lamp(static_cast<Frame&>(*this)),
+      SkinWrapper(static_cast<Frame&>(*this)),
+      TonguePresser(static_cast<Frame&>(*this)),
+      Injection(static_cast<Frame&>(*this)),
+      Scanner(static_cast<Frame&>(*this)),
+      Braces(static_cast<Frame&>(*this)),
+      Dryer(static_cast<Frame&>(*this)),
+      Drill(static_cast<Frame&>(*this)),
       tools_{static_cast<Lamp*>(this),     static_cast<SkinWrapper*>(this), static_cast<TonguePresser*>(this),
              static_cast<Injection*>(this), static_cast<Scanner*>(this),     static_cast<Braces*>(this),
              static_cast<Dryer*>(this),     static_cast<Drill*>(this)} {}

@@ -51,7 +51,6 @@ class HelloWorld : public PhaseScene<FaceScene>,
   void xtDoubleTapGesture(engine::Vec2 position) override;
 
  private:
-  Frame& frame() { return *this; }
   void functioncreatebackground();
   void function_create_tools();
   // What follows each tool's work.
