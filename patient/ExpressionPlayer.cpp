@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "kit/VynActions.h"

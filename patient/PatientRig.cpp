@@ -1,6 +1,6 @@
 #include "patient/PatientRig.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "kit/VynActions.h"

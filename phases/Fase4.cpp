@@ -1,7 +1,7 @@
 #include "phases/Fase4.h"
 
 
-#include "app/GameGlobals.h"
+#include "common/GameGlobals.h"
 #include "kit/VynImage.h"
 #include "kit/VynSound.h"
 #include "phases/PhaseSceneTable.h"

@@ -1,7 +1,7 @@
 #include "phases/HelloWorld.h"
 
-#include "app/GameGlobals.h"
-#include "app/Layout.h"
+#include "common/GameGlobals.h"
+#include "common/Layout.h"
 #include "engine/input/Touch.h"
 #include "kit/VynImage.h"
 #include "kit/VynTimer.h"

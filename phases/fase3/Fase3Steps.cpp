@@ -1,6 +1,6 @@
 #include "phases/fase3/Fase3Steps.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "kit/VynActions.h"
 #include "kit/VynImage.h"
 #include "kit/VynSound.h"

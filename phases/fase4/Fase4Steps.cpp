@@ -1,6 +1,6 @@
 #include "phases/fase4/Fase4Steps.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/base/Random.h"
 #include "kit/VynActions.h"

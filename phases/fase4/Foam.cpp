@@ -1,6 +1,6 @@
 #include "phases/fase4/Foam.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/base/Random.h"
 #include "kit/VynActions.h"
 #include "kit/VynImage.h"

@@ -1,6 +1,6 @@
 #include "phases/hello_world/Dryer.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/particles/ParticleSystem.h"
 #include "kit/VynImage.h"
 #include "kit/VynSound.h"

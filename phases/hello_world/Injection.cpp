@@ -1,6 +1,6 @@
 #include "phases/hello_world/Injection.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/actions/RotateActions.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"

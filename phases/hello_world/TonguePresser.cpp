@@ -1,6 +1,6 @@
 #include "phases/hello_world/TonguePresser.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "kit/VynActions.h"
 #include "kit/VynButton.h"
 #include "kit/VynImage.h"

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "app/GameGlobals.h"
-#include "app/PromoService.h"
+#include "common/GameGlobals.h"
+#include "common/PromoService.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
 #include "engine/net/HttpClient.h"
