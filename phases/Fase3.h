@@ -47,10 +47,7 @@ class Fase3 : public PhaseScene<FaceScene>, public fase3::SwellingSyringe, publi
   WaterTools water;
 
  private:
-  enum class Side { Left, Right };
-
   void functioncreatebackground();
-
 
   // The water steps, in the order the handlers run them.
   void pickshower();

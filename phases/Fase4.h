@@ -61,7 +61,6 @@ class Fase4 : public PhaseScene<FaceScene>,
  private:
   void functioncreatebackground();
 
-
   // The water steps, in the order the handlers run them.
   void pickShower();
   void dragShower();
