@@ -41,8 +41,6 @@ void hideCaption(VynImage* caption, float fade) {
   caption->runAction(VynFadeOut::applyFadeOut(fade));
 }
 
-void placeAt(engine::Node* node, Vec2 ref) { node->setPosition(layout::refPoint(ref.x, ref.y)); }
-
 bool hits(const VynImage* sprite, Vec2 point) { return sprite->boundingBox().containsPoint(point); }
 
 }  // namespace fase3

@@ -25,8 +25,6 @@ void hideCaption(VynImage* caption) {
   caption->runAction(VynFadeOut::applyFadeOut(kCaptionFade));
 }
 
-void placeAt(engine::Node* node, Vec2 ref) { node->setPosition(layout::refPoint(ref.x, ref.y)); }
-
 bool hits(const VynImage* sprite, Vec2 point) { return sprite->boundingBox().containsPoint(point); }
 
 void blinkAndRest(Scene& scene, float normalAfter) {

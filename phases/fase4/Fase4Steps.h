@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 #include "patient/FaceScene.h"
 #include "phases/PhaseScene.h"
+#include "phases/ScenePictures.h"
 
 namespace engine {
 class Node;
@@ -19,7 +20,7 @@ void slideIn(VynImage* button, engine::Vec2 slot);
 // Each fade replaces the one before, so a quick pick after a release still ends fully shown.
 void showCaption(VynImage* caption);
 void hideCaption(VynImage* caption);
-void placeAt(engine::Node* node, engine::Vec2 ref);
+using scene_pictures::placeAt;
 // Whether `point` (window points) lies on the sprite.
 bool hits(const VynImage* sprite, engine::Vec2 point);
 // Stops the random face and blinks, with the normal face `normalAfter` seconds later and the

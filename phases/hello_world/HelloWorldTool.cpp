@@ -42,8 +42,6 @@ void HelloWorldTool::restartrandomexpressions() {
 
 Vec2 HelloWorldTool::at(Vec2 ref) { return layout::refPoint(ref.x, ref.y); }
 
-void HelloWorldTool::placeAt(engine::Node* node, Vec2 ref) { node->setPosition(at(ref)); }
-
 engine::ActionInterval* HelloWorldTool::moveTo(Vec2 ref, float duration) {
   const Vec2 to = at(ref);
   return VynMoveTo::applyMove(duration, to.x, to.y);

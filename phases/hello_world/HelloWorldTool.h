@@ -7,6 +7,7 @@
 #include "patient/FaceScene.h"
 #include "phases/HelloWorldLayout.h"
 #include "phases/PhaseScene.h"
+#include "phases/ScenePictures.h"
 
 namespace engine {
 class ActionInterval;
@@ -16,6 +17,8 @@ class Node;
 class VynImage;
 
 namespace hello_world {
+
+using scene_pictures::placeAt;
 
 // One of HelloWorld's tools: its pictures, its state machine and what each touch does to it.
 // It works on the scene through the frame and the patient's face (the scene's touch point, the
@@ -60,7 +63,6 @@ class HelloWorldTool {
   void restartrandomexpressions();
 
   static Vec2 at(Vec2 ref);
-  static void placeAt(engine::Node* node, Vec2 ref);
   static engine::ActionInterval* moveTo(Vec2 ref, float duration);
   static void showCaption(VynImage* caption);
   static void hideCaption(VynImage* caption, float duration = kCaptionFade);
