@@ -97,10 +97,8 @@ Json stateJson() {
   state["drillsound"] = drillsound;
   addAudio(state);
   state["urls"] = engine::openedUrls();
-  state["java"] = Json::array();
-  if (auto* recorded = dynamic_cast<engine::RecordingJavaSide*>(engine::JavaBridge::side())) {
-    state["java"] = recorded->calls();
-  }
+  auto* recorded = dynamic_cast<engine::RecordingJavaSide*>(engine::JavaBridge::side());
+  state["java"] = recorded ? Json(recorded->calls()) : Json::array();
   return state;
 }
 

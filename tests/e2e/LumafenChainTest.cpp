@@ -1,19 +1,16 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <string>
-#include <vector>
 
-#include "engine/render/Image.h"
-#include "support/PictureFiles.h"
-#include "support/ProcessRunner.h"
-#include "support/ScriptRun.h"
+#include "e2e/ChainRun.h"
 
 // The headless runner plays from the title screen into the dark throat and, following
 // tests/e2e/scripts/lumafen-chain.script, steers the light onto each of the twelve defects with
 // the joystick and removes it with its tool; a shot shows each tool at work and the dumps show
 // every defect gone.
 namespace {
+
+using chain::only;
 
 constexpr double kX = 320.0 / 768;
 constexpr double kY = 480.0 / 1024;
@@ -33,38 +30,17 @@ const Step kSteps[] = {
     {"lf-11-dust2-cotton.png", "DUST2.png", 695, 551},    {"lf-12-dust3-cotton.png", "DUST3.png", 365, 281},
 };
 
-class LumafenChainTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { run_ = new ScriptRun("lumafen-chain.script"); }
-  static void TearDownTestSuite() { delete run_; }
-  void SetUp() override { ASSERT_EQ(run_->result.exitCode, 0) << run_->result.output; }
-
-  static nlohmann::json dump(const std::string& name) { return nlohmann::json::parse(readTextFile(run_->file(name))); }
-  static const nlohmann::json& only(const nlohmann::json& dump, const std::string& texture) {
-    static const nlohmann::json none;
-    const nlohmann::json* found = nullptr;
-    int count = 0;
-    for (const nlohmann::json& child : dump.at("nodes").at("children").at(0).at("children")) {
-      if (child.value("texture", "") == texture) {
-        found = &child;
-        ++count;
-      }
-    }
-    EXPECT_EQ(count, 1) << texture;
-    return found ? *found : none;
-  }
-
-  static ScriptRun* run_;
+class LumafenChainTest : public ChainTest<LumafenChainTest> {
+ public:
+  static constexpr const char* kScript = "lumafen-chain.script";
 };
-
-ScriptRun* LumafenChainTest::run_ = nullptr;
 
 bool dark(const uint8_t* pixel) { return pixel[0] + pixel[1] + pixel[2] == 0; }
 
 TEST_F(LumafenChainTest, StartsInTheDarkWithOnlyTheLightShowingTheThroat) {
   const nlohmann::json start = dump("lf-00-start.json");
   EXPECT_EQ(start.at("scene"), "LumafenPhase5");
-  const engine::Image shot = decodePng(run_->file("lf-00-start.png"));
+  const engine::Image shot = run_->shot("lf-00-start.png");
   ASSERT_EQ(shot.width, 320);
   ASSERT_EQ(shot.height, 480);
   // The light's middle (300, 510) shows the throat; the far left middle of the page is dark.
@@ -84,10 +60,10 @@ TEST_F(LumafenChainTest, AStrayTouchSteersNothing) {
 
 // Each shot shows its defect lit (not dark) with the light over it, and differs from the last.
 TEST_F(LumafenChainTest, EveryToolIsShownAtWorkOnItsDefectUnderTheLight) {
-  engine::Image previous = decodePng(run_->file("lf-00-start.png"));
+  engine::Image previous = run_->shot("lf-00-start.png");
   for (const Step& step : kSteps) {
     SCOPED_TRACE(step.shot);
-    const engine::Image shot = decodePng(run_->file(step.shot));
+    const engine::Image shot = run_->shot(step.shot);
     ASSERT_EQ(shot.width, 320);
     ASSERT_EQ(shot.height, 480);
     const int x = static_cast<int>(step.refX * kX);
@@ -99,8 +75,8 @@ TEST_F(LumafenChainTest, EveryToolIsShownAtWorkOnItsDefectUnderTheLight) {
 }
 
 TEST_F(LumafenChainTest, ARemovedGermLeavesABurstWhereItWas) {
-  const engine::Image working = decodePng(run_->file("lf-06-germ1-drill.png"));
-  const engine::Image burst = decodePng(run_->file("lf-06b-germ1-burst.png"));
+  const engine::Image working = run_->shot("lf-06-germ1-drill.png");
+  const engine::Image burst = run_->shot("lf-06b-germ1-burst.png");
   EXPECT_GT(meanDifference(working, burst), 0.5);
 }
 

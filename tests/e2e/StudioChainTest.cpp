@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "e2e/ChainRun.h"
 #include "engine/render/Image.h"
 #include "support/ProcessRunner.h"
 
@@ -65,7 +66,9 @@ class StudioChainTest : public ::testing::TestWithParam<WindowCase> {
         << name << ": " << error;
     return image;
   }
-  nlohmann::json dump(const std::string& name) const { return nlohmann::json::parse(readTextFile(run_->dir.file(name))); }
+  nlohmann::json dump(const std::string& name) const {
+    return nlohmann::json::parse(readTextFile(run_->dir.file(name)));
+  }
 
   // The shot's colour under a window point (origin bottom left).
   Rgb at(const engine::Image& image, double x, double y) const {
@@ -82,7 +85,7 @@ class StudioChainTest : public ::testing::TestWithParam<WindowCase> {
 
   // The studio layer's children with a tag.
   static const nlohmann::json* tagged(const nlohmann::json& dump, int tag) {
-    for (const nlohmann::json& child : dump.at("nodes").at("children").at(0).at("children")) {
+    for (const nlohmann::json& child : chain::layer(dump).at("children")) {
       if (child.at("tag").get<int>() == tag) return &child;
     }
     return nullptr;
@@ -103,7 +106,7 @@ class StudioChainDumpTest : public StudioChainTest {};
 TEST_P(StudioChainDumpTest, TheStudioOpensOnTheSnapshotOfTheLastTreatmentScene) {
   const nlohmann::json studio = dump("st-00-studio.json");
   EXPECT_EQ(studio.at("scene"), "Design");
-  const nlohmann::json& background = studio.at("nodes").at("children").at(0).at("children").at(1);
+  const nlohmann::json& background = chain::layer(studio).at("children").at(1);
   EXPECT_NE(background.at("texture").get<std::string>().find("Image_Save.png"), std::string::npos);
   const engine::Image open = shot("st-00-studio.png");
   EXPECT_EQ(open.width, GetParam().width);

@@ -44,8 +44,9 @@ TEST_F(SceneDumpTest, KeepsTheKeysInTheirDocumentedOrder) {
 }
 
 TEST_F(SceneDumpTest, TextsHandedOutsideReadBackUnchanged) {
-  const std::vector<std::string> texts = {"quote \" and backslash \\", "line\nbreak\ttab\r", std::string("nul\0byte", 8),
-                                          "control \x01\x1f", "caf\xc3\xa9 \xe2\x9c\x93"};
+  const std::vector<std::string> texts = {"quote \" and backslash \\", "line\nbreak\ttab\r",
+                                          std::string("nul\0byte", 8), "control \x01\x1f",
+                                          "caf\xc3\xa9 \xe2\x9c\x93"};
   for (const std::string& text : texts) engine::openURL(text);
   const nlohmann::json dump = nlohmann::json::parse(dumpSceneAndState(0));
   EXPECT_EQ(dump.at("state").at("urls").get<std::vector<std::string>>(), texts);
@@ -64,8 +65,10 @@ TEST_F(SceneDumpTest, FloatsReadBackAsTheSameFloatInTheirShortestForm) {
     float value;
     const char* written;
   };
-  const Case cases[] = {{0.1f, "0.1"},          {320.0f / 768, "0.41666666"}, {53.90625f, "53.90625"},
-                        {-416.66666f, "-416.66666"}, {160.0f, "160.0"},   {1e-7f, "1e-07"}};
+  const Case cases[] = {
+      {0.1f, "0.1"},           {320.0f / 768, "0.41666666"}, {53.90625f, "53.90625"},
+      {-416.66666f, "-416.66666"}, {160.0f, "160.0"},         {1e-7f, "1e-07"},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.written);
     getposX = c.value;
