@@ -4,7 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "app/GameGlobals.h"
+#include "common/GameGlobals.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/platform/JavaBridge.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameGlobals.h"
+#include "common/GameGlobals.h"
 #include "engine/platform/OpenUrl.h"
 #include "headless/SceneDump.h"
 
