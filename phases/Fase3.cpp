@@ -66,7 +66,7 @@ void applySize(VynImage* image, Size size) {
 
 }  // namespace
 
-Fase3::Fase3() : Frame(phase_frames::fase3(), FaceSceneKind::Fase3), water(*this, toolsoundon, water_tools::fase3()) {}
+Fase3::Fase3() : Frame(phase_frames::fase3(), FaceSceneKind::Fase3), water(*this, toolsound, water_tools::fase3()) {}
 
 engine::Scene* Fase3::scene() { return engine::Scene::createWithLayer<Fase3>(); }
 

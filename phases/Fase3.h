@@ -40,7 +40,8 @@ class Fase3 : public PhaseScene<FaceScene> {
   void functionmovetodustbin(float dt = 0);
 
   // The flag of the held tool's looping sound, started once per grab.
-  int toolsoundon = 0;
+  ToolSound toolsound;
+  int& toolsoundon = toolsound.on;
   // The shower and the water remover with their states and the water level.
   WaterTools water;
   int syringestate = 0;

@@ -8,7 +8,14 @@
 #include "phases/Fase4Layout.h"
 #include "phases/HeldFinger.h"
 #include "phases/PhaseScene.h"
+#include "phases/ToolSound.h"
 #include "phases/WaterTools.h"
+#include "phases/fase4/Foam.h"
+#include "phases/fase4/Germs.h"
+#include "phases/fase4/MouthFreshener.h"
+#include "phases/fase4/Rinse.h"
+#include "phases/fase4/TongueCleaner.h"
+#include "phases/fase4/ToothBrush.h"
 
 class VynImage;
 
@@ -18,7 +25,9 @@ class VynImage;
 // fills, a water remover and a mouth freshener, which sprays for as long as the child likes. The
 // next button saves the picture that the studio opens.
 //
-// Tool states: 0 in the panel, 1 held, 2 done; the freshener is never done.
+// The scene composes its parts, each of which owns its pictures and progress, routes the one
+// working finger to the tool that is held and brings in each tool's button when the step before
+// it is done. Tool states: 0 in the panel, 1 held, 2 done; the freshener is never done.
 class Fase4 : public PhaseScene<FaceScene> {
  public:
   using Frame = PhaseScene<FaceScene>;
@@ -40,75 +49,41 @@ class Fase4 : public PhaseScene<FaceScene> {
   void functioncreateshower(float dt = 0);
   void functioncreatewaterremover(float dt = 0);
 
-  int germcount = 0;  // germs tapped; 6 once the step is closed
-  int tonguestate = 0;
-  int brushstate = 0;
-  int freshenerstate = 0;
-  int tonguedirtcount = fase4::kTongueDirtStart;
-  float foam[fase4::kBubbleCount] = {};
-  // The flag of the held tool's looping sound, started once per grab.
-  int toolsoundon = 0;
+  // The panel's buttons: the scene brings each in when the step before it is done.
+  VynImage* tonguecleanerbtn = nullptr;
+  VynImage* toothbrushbtn = nullptr;
+  VynImage* freshenerbtn = nullptr;
+  // The looping sound of the held tool, shared by all of them.
+  ToolSound toolsound;
+  fase4::Germs germPatch{*this};
+  fase4::Foam foamCoat{*this};
+  fase4::TongueCleaner tongueCleaner{*this, toolsound, tonguecleanerbtn};
+  fase4::ToothBrush toothBrush{*this, toolsound, foamCoat, toothbrushbtn};
   // The shower and the water remover with their states and the water level.
   WaterTools water;
+  fase4::Rinse rinse{*this, toolsound, water, foamCoat};
+  fase4::MouthFreshener freshener{*this, toolsound, freshenerbtn};
 
-  VynImage* germs[fase4::kGermCount] = {};
-  VynImage* germscaption = nullptr;
-  VynImage* tonguecleanerbtn = nullptr;
-  VynImage* tonguecleanertool = nullptr;
-  VynImage* tonguecleanercaption = nullptr;
-  VynImage* toothbrushbtn = nullptr;
-  VynImage* toothbrushtool = nullptr;
-  VynImage* toothbrushcaption = nullptr;
-  VynImage* freshenerbtn = nullptr;
-  VynImage* freshenertool = nullptr;
-  VynImage* freshenercaption = nullptr;
-  engine::ParticleSystem* spongeparticles = nullptr;
-  VynImage* bubbles[fase4::kBubbleCount] = {};
+  // The names the tests and tools read, bound to the parts that own them.
+  VynImage* (&germs)[fase4::kGermCount] = germPatch.germs;
+  VynImage*& germscaption = germPatch.caption;
+  int& germcount = germPatch.count;  // kGermCount + 1 once the step is closed
+  int& tonguestate = tongueCleaner.panel.state;
+  int& tonguedirtcount = tongueCleaner.dirtLeft;
+  int& brushstate = toothBrush.panel.state;
+  engine::ParticleSystem*& spongeparticles = toothBrush.sponge;
+  float (&foam)[fase4::kBubbleCount] = foamCoat.foam;
+  VynImage* (&bubbles)[fase4::kBubbleCount] = foamCoat.bubbles;
+  int& freshenerstate = freshener.panel.state;
 
  private:
   void functioncreatebackground();
 
-  // Touch steps, in the order the handlers run them.
+  // The next tool's button slides into `slot` with its sound.
+  void bringIn(VynImage* button, fase4::Vec2 slot);
+  // Germs are tapped away by any finger; the step's end brings in the tongue cleaner.
   void tapgerms();
-  void killgerm(int index);
-  void pickTongueCleaner();
-  void dragTongueCleaner();
-  void finishTongueCleaner();
-  void releaseTongueCleaner();
-  void pickBrush();
-  void dragBrush();
-  void finishBrush();
-  void releaseBrush();
-  void pickShower();
-  void dragShower();
-  void finishShower();
-  void releaseShower();
-  void pickWaterRemover();
-  void dragWaterRemover();
-  void finishWaterRemover();
-  void releaseWaterRemover();
-  void pickFreshener();
-  void dragFreshener();
-  void releaseFreshener();
-
-  // Shared reactions.
-  void slidein(VynImage* button, fase4::Vec2 slot);
-  void showcaption(VynImage* caption);
-  void hidecaption(VynImage* caption);
-  // Stops the random face and blinks, with the normal face `normalAfter` seconds later and the
-  // next random face 6 s later.
-  void blinkAndRest(float normalAfter);
-  void hairToRest();
-  // A spent particle system leaves the scene (an action's callback).
-  void removespent(engine::Node* node);
-  void spray();
-  void swellbubbles();
   bool hit(VynImage* sprite) const;
-  engine::Vec2 brushhead() const;
-  // Uniform random numbers from the engine's source: in [0, 1] for sizes and times, in [0, 1) for
-  // places.
-  static float unitClosed();
-  static float unitOpen();
 
   HeldFinger finger_;
 };

@@ -6,9 +6,11 @@
 #include "kit/VynActions.h"
 #include "kit/VynImage.h"
 #include "kit/VynSound.h"
+#include "phases/PanelMotion.h"
 #include "phases/ScenePictures.h"
 
 using engine::Vec2;
+using panel_motion::placeAt;
 
 namespace {
 
@@ -22,8 +24,6 @@ constexpr float kSwayTime = 1.0f;
 constexpr float kSwayLow = 0.95f;
 constexpr int kToolZ = 30;
 constexpr int kCaptionZ = 16;
-
-void placeAt(engine::Node* node, Vec2 ref) { node->setPosition(layout::refPoint(ref.x, ref.y)); }
 
 // A picture of the tool set at scale s with its anchor and z-order.
 VynImage* addPicture(engine::Node* scene, const char* picture, Vec2 ref, Vec2 anchor, int z) {
@@ -73,8 +73,8 @@ const WaterToolsRule& fase4() {
 
 }  // namespace water_tools
 
-WaterTools::WaterTools(Scene& scene, int& toolsoundon, const WaterToolsRule& rule)
-    : scene_(scene), toolsoundon_(toolsoundon), rule_(rule) {}
+WaterTools::WaterTools(Scene& scene, ToolSound& sound, const WaterToolsRule& rule)
+    : scene_(scene), sound_(sound), rule_(rule) {}
 
 void WaterTools::createShower() {
   showerbtn = addPicture(&scene_, "shower_btn.png", kButtonWaiting, {0.5f, 0.5f}, rule_.buttonZ);
@@ -94,7 +94,7 @@ void WaterTools::createWaterRemover() {
 
 void WaterTools::pickShower(Vec2 finger) {
   showerstate = 1;
-  showCaption(showercaption);
+  panel_motion::showCaption(showercaption, kCaptionFade);
   if (rule_.showerPickedAtFinger) {
     showertool->setPosition(finger);
   } else {
@@ -109,7 +109,7 @@ WaterMove WaterTools::dragShower(Vec2 finger) {
   if (!(finger.y < layout::refY(rule_.moveBelowY) && finger.x > layout::refX(rule_.moveRightOfX))) return move;
   showertool->setPosition(finger);
   scene_.toolparticles->setPosition(finger + offsetPoints(rule_.streamOffset));
-  move.soundStarted = startSound("Shower.m4a");
+  move.soundStarted = sound_.start("Shower.m4a");
   move.inArea = finger.x > layout::refX(rule_.fillRightOfX) && finger.y > layout::refY(rule_.fillAboveY) &&
                 finger.x < layout::refX(rule_.fillLeftOfX);
   if (!move.inArea) return move;
@@ -131,7 +131,7 @@ void WaterTools::finishShower() {
     parkStream();
   }
   placeAt(showertool, kToolDone);
-  hideCaption(showercaption);
+  panel_motion::hideCaption(showercaption, kCaptionFade);
   if (rule_.waterSwaysWhenFull) swayWater();
 }
 
@@ -142,21 +142,21 @@ void WaterTools::swayWater() {
 }
 
 void WaterTools::releaseShower() {
-  toolsoundon_ = 0;
+  sound_.on = 0;
   showerstate = 0;
   parkStream();
   placeAt(showerbtn, kSlot);
   placeAt(showertool, kToolWaiting);
-  hideCaption(showercaption);
+  panel_motion::hideCaption(showercaption, kCaptionFade);
   scene_.functionimageeffect(showerbtn);
-  stopSound();
+  sound_.stop();
 }
 
 // --- water remover --------------------------------------------------------------------------
 
 void WaterTools::pickWaterRemover() {
   waterremoverstate = 1;
-  showCaption(waterremovercaption);
+  panel_motion::showCaption(waterremovercaption, kCaptionFade);
   placeAt(waterremovertool, kSlot);
   placeAt(waterremoverbtn, kButtonWaiting);
   scene_.mouthwater->stopAllActions();
@@ -169,9 +169,9 @@ WaterMove WaterTools::dragWaterRemover(Vec2 finger) {
   move.inArea = finger.y > layout::refY(rule_.drainAboveY) && finger.x < layout::refX(rule_.drainLeftOfX) &&
                 finger.y < layout::refY(rule_.drainBelowY);
   if (!rule_.drainSoundOnlyInArea || move.inArea) {
-    move.soundStarted = startSound("Vaccume.m4a");
+    move.soundStarted = sound_.start("Vaccume.m4a");
   } else {
-    stopSound();
+    sound_.stop();
   }
   if (!move.inArea) return move;
   scene_.mouthwater->applyScale(waterlevel);
@@ -184,17 +184,17 @@ void WaterTools::finishWaterRemover() {
   engine::log("Water: %f", waterlevel);
   waterremoverstate = 2;
   placeAt(waterremovertool, kToolDone);
-  hideCaption(waterremovercaption);
+  panel_motion::hideCaption(waterremovercaption, kCaptionFade);
 }
 
 void WaterTools::releaseWaterRemover() {
   waterremoverstate = 0;
-  toolsoundon_ = 0;
+  sound_.on = 0;
   placeAt(waterremoverbtn, kSlot);
   placeAt(waterremovertool, kToolWaiting);
-  hideCaption(waterremovercaption);
+  panel_motion::hideCaption(waterremovercaption, kCaptionFade);
   scene_.functionimageeffect(waterremoverbtn);
-  stopSound();
+  sound_.stop();
 }
 
 // --- shared ---------------------------------------------------------------------------------
@@ -205,29 +205,4 @@ void WaterTools::parkStream() {
   const ToolParticlesLayout& parked = scene_.faceLayout().toolParticles;
   stream->setPosition(parked.parkedInReferenceUnits ? layout::refPoint(parked.parked.x, parked.parked.y)
                                                     : parked.parked);
-}
-
-bool WaterTools::startSound(const char* file) {
-  if (toolsoundon_ != 0) return false;
-  VynSound::playEffect(file, true);
-  toolsoundon_ = 1;
-  return true;
-}
-
-void WaterTools::stopSound() {
-  VynSound::stopAllEffects();
-  toolsoundon_ = 0;
-}
-
-// A caption that fades in while an earlier fade still runs would end up at the older fade's
-// opacity, so each fade replaces the one before.
-void WaterTools::showCaption(VynImage* caption) {
-  caption->stopAllActions();
-  caption->setVisible(true);
-  caption->runAction(VynFadeIn::applyFadeIn(kCaptionFade));
-}
-
-void WaterTools::hideCaption(VynImage* caption) {
-  caption->stopAllActions();
-  caption->runAction(VynFadeOut::applyFadeOut(kCaptionFade));
 }

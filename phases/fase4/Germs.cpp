@@ -1,0 +1,63 @@
+#include "phases/fase4/Germs.h"
+
+#include <string>
+
+#include "app/Layout.h"
+#include "engine/actions/CallFunc.h"
+#include "kit/VynActions.h"
+#include "kit/VynImage.h"
+#include "kit/VynParticle.h"
+#include "kit/VynSound.h"
+#include "phases/ScenePictures.h"
+
+namespace fase4 {
+
+void Germs::create() {
+  for (int k = 1; k <= kGermCount; ++k) {
+    const std::string picture = "g" + std::to_string(k) + ".png";
+    VynImage* germ = scene_pictures::add(&scene_, picture.c_str(), kGerms[k - 1], kGermZ);
+    // The pulse's first half lasts 5 / k whole seconds: 5, 2, 1, 1, 1.
+    const float lowTime = static_cast<float>(5 / k);
+    germ->runAction(VynRepeatForever::applyRepeatForever(VynSequence::applySequence(
+        VynScaleTo::applyScale(lowTime, layout::refScaleX(kGermPulse.x), layout::refScaleY(kGermPulse.y)),
+        VynScaleTo::applyScale(kGermPulseBack, layout::refScaleX(1), layout::refScaleY(1)), nullptr)));
+    scene_.addFollower(germ, kGerms[k - 1]);
+    germs[k - 1] = germ;
+  }
+}
+
+void Germs::createCaption() { caption = scene_pictures::add(&scene_, kGermsCaption, kCaption, kCaptionZ); }
+
+// A killed germ has scale 0; its empty box could still hold a tap on its very middle, so killed
+// germs are skipped.
+bool Germs::tap(engine::Vec2 finger) {
+  for (int i = 0; i < kGermCount; ++i) {
+    if (germs[i]->scaleX() > 0 && germs[i]->boundingBox().containsPoint(finger)) kill(i, finger);
+  }
+  if (count != kGermCount) return false;
+  caption->runAction(VynFadeOut::applyFadeOut(kCaptionFade));
+  count = kGermCount + 1;
+  return true;
+}
+
+// The blast leaves the scene once it is spent.
+void Germs::kill(int index, engine::Vec2 finger) {
+  engine::ParticleSystem* blast = VynParticle::particleAdd(nullptr, "germblastparticals.plist", finger.x, finger.y);
+  blast->setScaleX(layout::refScaleX(1));
+  blast->setScaleY(layout::refScaleY(1));
+  scene_.addChild(blast, kBlastZ);
+  const engine::Vec2 away = layout::refPoint(kBlastAway.x, kBlastAway.y);
+  blast->runAction(VynSequence::applySequence(
+      VynDelayTime::applyDelayTime(kBlastShows), VynHide::create(), VynMoveTo::applyMove(kBlastLeaves, away.x, away.y),
+      engine::CallFuncN::create([](engine::Node* spent) { spent->removeFromParent(); }), nullptr));
+  germs[index]->stopAllActions();
+  germs[index]->applyScale(0);
+  ++count;
+  scene_.unscheduleRandomExpressions();
+  scene_.happyExpression();
+  scene_.scheduleExpression(FaceExpression::Normal, kGermFace);
+  scene_.resumeRandomExpressions();
+  VynSound::playEffect("killing_germs.m4a");
+}
+
+}  // namespace fase4
