@@ -12,6 +12,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "kit/VynActionEffects.h"
+#include "kit/VynActions.h"
 #include "kit/VynArray.h"
 #include "kit/VynButtonImage.h"
 #include "kit/VynImage.h"
@@ -28,7 +29,6 @@ using layout::refPoint;
 using namespace design;
 
 namespace {
-
 
 // A strip item: the same picture pressed and not, at per-axis scale 1.
 template <class... Callback>
@@ -126,17 +126,7 @@ void Design::functioncreatebackground() {
   background = VynImage::imageAdd(this, pagePicture().c_str(), at.x, at.y);
 }
 
-void Design::functioncreatecanvas() {
-  const float density = engine::Director::shared().view().scale();
-  canvas = engine::RenderTexture::create(kCanvasWidthPoints, kCanvasHeightPoints, density);
-  canvas->setPosition(kCanvasPoints);
-  addChild(canvas, 0);
-  brush = VynImage::imageAdd(kFirstBrush);
-  brush->applyScaleX(layout::refScaleX(1));
-  brush->applyScaleY(layout::refScaleY(1));
-  tintBrush(kStartBrushColour);
-  addChild(brush, kBrushZ);
-}
+void Design::functioncreatecanvas() { paint.create(this); }
 
 void Design::functioncreatebar() {
   for (auto [member, picture, at] : {std::tuple{&mainpanel, "Mainpanel.png", kMainPanel},
@@ -247,6 +237,82 @@ void Design::Scrolling_Menu_Touch(engine::Ref* item) {
     openCategory(n);
   }
 }
+
+// --- strip taps ------------------------------------------------------------------------------
+
+void Design::Paint1_Menu_Touch(engine::Ref* item) {
+  VynSound::playEffect(kSelectSound);
+  const int i = tagOf(item) - kPaintTag;
+  if (i < 1 || i > kPaintItems) return;
+  const float rise = layout::refY(kHopRise);
+  for (VynButtonImage* hopping : {paintshades[i - 1], paintbuttons[i - 1]}) {
+    if (!hopping) continue;
+    hopping->runAction(VynSequence::applySequence(VynJumpBy::applyJump(kHopTime, 0, rise, layout::refY(kHopHeight), 1),
+                                                  VynJumpBy::applyJump(0, 0, -rise, 0, 1), nullptr));
+  }
+  paint.choosePaint(i);
+}
+
+void Design::Brush_Menu_Touch(engine::Ref* item) {
+  VynSound::playEffect(kSelectSound);
+  const int i = tagOf(item) - kBrushTag;
+  if (i < 1 || i > kBrushes) return;
+  paint.chooseBrush(i);
+}
+
+void Design::Buttons_Menu_Touch(engine::Ref* item) {
+  VynSound::playEffect(kSelectSound);
+  stickers.add("Category1_Clip_Art_", tagOf(item) - kFirstSetTag);
+}
+
+void Design::Stickers_Menu_Touch(engine::Ref* item) {
+  VynSound::playEffect(kSelectSound);
+  stickers.add("Category2_Clip_Art_", tagOf(item) - kSecondSetTag);
+}
+
+void Design::wipePage() {
+  paint.clear();
+  stickers.sendAway();
+}
+
+// --- touches ---------------------------------------------------------------------------------
+
+void Design::touchesBegan(const engine::TouchSet& touches) {
+  if (touches.empty()) return;
+  for (engine::Touch* touch : touches) fingers_.down(touch);
+  touchpoint = touches.front()->location();
+  if (homeimage->boundingBox().containsPoint(touchpoint)) pressHome();
+  stickers.pick(touchpoint);
+  if (fingers_.of(touches).size() == 2) {
+    stickers.dragmode = 2;
+  } else if (!stickers.holding()) {
+    paint.dot(touchpoint);
+  }
+}
+
+void Design::touchesMoved(const engine::TouchSet& touches) {
+  if (touches.empty()) return;
+  engine::Touch* touch = touches.front();
+  touchpoint = touch->location();
+  if (!stickers.holding()) {
+    paint.stroke(touch->location(), touch->previousLocation());
+    return;
+  }
+  if (!stickers.pinch(fingers_.of(touches), touchpoint)) return;
+  if (stickers.dragmode == 1) stickers.drag(touches, touchpoint);
+}
+
+void Design::touchesEnded(const engine::TouchSet& touches) {
+  for (engine::Touch* touch : touches) fingers_.up(touch);
+  if (!touches.empty()) touchpoint = touches.front()->location();
+  engine::log("X==%f ,%f", touchpoint.x, touchpoint.y);
+  stickers.letGo();
+}
+
+// A touch the system takes away ends like a lifted finger: the stroke stops and the sticker is let go.
+void Design::touchesCancelled(const engine::TouchSet& touches) { touchesEnded(touches); }
+
+// --- home ------------------------------------------------------------------------------------
 
 void Design::pressHome() {
   VynSound::playEffect(kSelectSound);
