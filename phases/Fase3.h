@@ -7,7 +7,11 @@
 #include "phases/Fase3Layout.h"
 #include "phases/HeldFinger.h"
 #include "phases/PhaseScene.h"
+#include "phases/ToolSound.h"
 #include "phases/WaterTools.h"
+#include "phases/fase3/CottonPad.h"
+#include "phases/fase3/Rinse.h"
+#include "phases/fase3/Syringe.h"
 
 class VynImage;
 
@@ -16,8 +20,11 @@ class VynImage;
 // remover that drains it, a syringe that drains each swelling when its plunger is pulled down,
 // and a cotton pad that wipes the six dirt patches and is thrown into the dustbin after each use.
 //
-// Tool states: shower, water remover and dirt remover 0 in the panel, 1 held, 2 done; the syringe
-// 0 in the panel, 1 held, 2 in a swelling; each swelling 0 untreated, 1 syringe in, 2 drained.
+// The scene composes its parts, each of which owns its pictures and progress, routes the one
+// working finger to the held tool and brings in each tool's button when the step before it is
+// done. Tool states: shower, water remover and dirt remover 0 in the panel, 1 held, 2 done; the
+// syringe 0 in the panel, 1 held, 2 in a swelling; each swelling 0 untreated, 1 syringe in,
+// 2 drained.
 class Fase3 : public PhaseScene<FaceScene> {
  public:
   using Frame = PhaseScene<FaceScene>;
@@ -35,75 +42,45 @@ class Fase3 : public PhaseScene<FaceScene> {
 
   void function_create_tools();
   // The four syringe parts at horizontal position `x` (reference units), shown or hidden.
-  void function_show_hide_injection(bool show, float x);
+  void function_show_hide_injection(bool show, float x) { syringe.showAt(show, x); }
   // The thrown pad sinks through the dustbin (a once-timer after the throw).
   void functionmovetodustbin(float dt = 0);
 
-  // The flag of the held tool's looping sound, started once per grab.
+  // The panel's buttons: the scene brings each in when the step before it is done.
+  VynImage* swellremoverbtn = nullptr;
+  VynImage* dirtremoverbtn = nullptr;
+  // The looping sound of the held tool, shared by all of them.
   ToolSound toolsound;
-  int& toolsoundon = toolsound.on;
   // The shower and the water remover with their states and the water level.
   WaterTools water;
-  int syringestate = 0;
-  int leftswellstate = 0;
-  int rightswellstate = 0;
-  int dirtremoverstate = 0;
-  float syringefill = 0;
-  float leftswellscale = 1.0f;
-  float rightswellscale = 1.0f;
-  float dirtalpha[6] = {};
-  float cottondirt = 0;
+  fase3::Rinse rinse{*this, toolsound, water};
+  fase3::Syringe syringe{*this, swellremoverbtn};
+  fase3::CottonPad pad{*this, toolsound, dirtremoverbtn, engine::timerSelector(&Fase3::functionmovetodustbin)};
 
-  VynImage* swellremoverbtn = nullptr;
-  VynImage* swellremovercaption = nullptr;
-  VynImage* leftinjectmark = nullptr;
-  VynImage* rightinjectmark = nullptr;
-  VynImage* syringebarrel = nullptr;
-  VynImage* syringeneedle = nullptr;
-  VynImage* syringefluid = nullptr;
-  VynImage* syringeplunger = nullptr;
-  VynImage* dirtremoverbtn = nullptr;
-  VynImage* cottonclean = nullptr;
-  VynImage* cottondirty = nullptr;
-  VynImage* dirtremovercaption = nullptr;
+  // The names the tests and tools read, bound to the parts that own them.
+  int& toolsoundon = toolsound.on;
+  int& syringestate = syringe.state;
+  int& leftswellstate = syringe.leftswellstate;
+  int& rightswellstate = syringe.rightswellstate;
+  float& syringefill = syringe.fill;
+  VynImage*& leftinjectmark = syringe.leftinjectmark;
+  VynImage*& rightinjectmark = syringe.rightinjectmark;
+  VynImage*& syringebarrel = syringe.barrel;
+  VynImage*& syringeneedle = syringe.needle;
+  VynImage*& syringefluid = syringe.fluid;
+  VynImage*& syringeplunger = syringe.plunger;
+  int& dirtremoverstate = pad.state;
+  float (&dirtalpha)[6] = pad.dirtalpha;
+  float& cottondirt = pad.cottondirt;
+  VynImage*& cottonclean = pad.cottonclean;
+  VynImage*& cottondirty = pad.cottondirty;
+  VynImage*& dirtremovercaption = pad.caption;
 
  private:
-  enum class Side { Left, Right };
-
   void functioncreatebackground();
-
-  // Touch steps, in the order the handlers run them.
-  void pickshower();
-  void dragshower();
-  void finishshower();
-  void releaseshower();
-  void pickwaterremover();
-  void dragwaterremover();
-  void finishwaterremover();
-  void releasewaterremover();
-  void picksyringe();
-  void dragsyringe();
-  void insertsyringe(Side side);
-  void pullplunger(Side side, const engine::Touch& touch);
-  void drainswelling(Side side);
-  void releasesyringe();
-  void pickdirtremover();
-  void dragdirtremover();
-  void finishdirtremover();
-  void throwpad();
-
-  // Shared reactions.
-  void pickupframe();
-  void putbackframe();
-  void faceonpick();
-  void placesyringe(fase3::Vec2 barrel, fase3::Vec2 needle, fase3::Vec2 fluid, fase3::Vec2 plunger);
+  // The next tool's button slides into `slot`.
   void slidein(VynImage* button, fase3::Vec2 slot);
-  void showcaption(VynImage* caption, float fade);
-  void hidecaption(VynImage* caption, float fade);
   bool hit(VynImage* sprite) const;
-  bool reaches(VynImage* sprite, const fase3::SwellingTarget& target) const;
-  bool swellingsdrained() const { return leftswellstate == 2 && rightswellstate == 2; }
-  VynImage* dirtpatch(int index) const;
 
   HeldFinger finger_;
 };

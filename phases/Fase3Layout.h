@@ -35,6 +35,7 @@ constexpr float kPlungerBelow = 26;
 constexpr float kBarrelY = 191;
 constexpr float kNeedleY = 280;
 constexpr float kFluidY = 235;
+constexpr float kFluidWaitingY = 245;
 constexpr float kPlungerY = 165;
 constexpr float kSyringeShownX = 384;
 constexpr float kSyringeHiddenX = -384;
@@ -69,6 +70,9 @@ constexpr float kShrinkPerPull = 0.04f;    // per s, of the swelling's factor
 constexpr int kSwellingFadePerPull = 13;   // opacity
 
 // --- dirt remover ----------------------------------------------------------------------------
+constexpr Vec2 kDirtRemoverWaiting{900, 120};  // the button hangs from here
+constexpr Vec2 kPadWaiting{900, 200};
+constexpr Vec2 kPadCaptionWaiting{870, 200};
 constexpr float kDirtStart = 255;
 constexpr float kWipePerMove = 5.1f;   // off a patch's counter, onto the pad's
 constexpr int kPadHeldZ = 31;          // the clean pad; its soiled overlay one above

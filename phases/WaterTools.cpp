@@ -25,13 +25,6 @@ constexpr float kSwayLow = 0.95f;
 constexpr int kToolZ = 30;
 constexpr int kCaptionZ = 16;
 
-// A picture of the tool set at scale s with its anchor and z-order.
-VynImage* addPicture(engine::Node* scene, const char* picture, Vec2 ref, Vec2 anchor, int z) {
-  VynImage* image = scene_pictures::add(scene, picture, ref, z);
-  image->applyAnchorPoint(anchor.x, anchor.y);
-  return image;
-}
-
 // An offset in reference units, in window points.
 Vec2 offsetPoints(Vec2 ref) { return Vec2(ref.x * layout::refScaleX(1), ref.y * layout::refScaleY(1)); }
 
@@ -77,16 +70,16 @@ WaterTools::WaterTools(Scene& scene, ToolSound& sound, const WaterToolsRule& rul
     : scene_(scene), sound_(sound), rule_(rule) {}
 
 void WaterTools::createShower() {
-  showerbtn = addPicture(&scene_, "shower_btn.png", kButtonWaiting, {0.5f, 0.5f}, rule_.buttonZ);
-  showertool = addPicture(&scene_, "Shower.png", kToolWaiting, {0.2f, 0.85f}, kToolZ);
-  showercaption = addPicture(&scene_, "Showerhint.png", kCaption, {0.5f, 0.5f}, kCaptionZ);
+  showerbtn = scene_pictures::addAnchored(&scene_, "shower_btn.png", kButtonWaiting, {0.5f, 0.5f}, rule_.buttonZ);
+  showertool = scene_pictures::addAnchored(&scene_, "Shower.png", kToolWaiting, {0.2f, 0.85f}, kToolZ);
+  showercaption = scene_pictures::addAnchored(&scene_, "Showerhint.png", kCaption, {0.5f, 0.5f}, kCaptionZ);
   showercaption->setVisible(false);
 }
 
 void WaterTools::createWaterRemover() {
-  waterremoverbtn = addPicture(&scene_, "water_remover_btn.png", kButtonWaiting, {0.5f, 0.5f}, rule_.buttonZ);
-  waterremovertool = addPicture(&scene_, "Water_remover.png", kToolWaiting, {0.3f, 0.8f}, kToolZ);
-  waterremovercaption = addPicture(&scene_, "Water-Remover.png", kCaption, {0.5f, 0.5f}, kCaptionZ);
+  waterremoverbtn = scene_pictures::addAnchored(&scene_, "water_remover_btn.png", kButtonWaiting, {0.5f, 0.5f}, rule_.buttonZ);
+  waterremovertool = scene_pictures::addAnchored(&scene_, "Water_remover.png", kToolWaiting, {0.3f, 0.8f}, kToolZ);
+  waterremovercaption = scene_pictures::addAnchored(&scene_, "Water-Remover.png", kCaption, {0.5f, 0.5f}, kCaptionZ);
   waterremovercaption->setVisible(false);
 }
 
