@@ -67,13 +67,7 @@ void Fase2::applyBloodRemover() {
 }
 
 void Fase2::function_progress_blood_cream(float) {
-  if (bloodlevel > 0) {
-    bloodoverlay->setPercentage(bloodlevel);
-    creamoverlay->setPercentage(bloodlevel);
-    bloodlevel -= kBloodStep;
-  } else {
-    finishBloodRemoval();
-  }
+  if (!tooth.drainStep()) finishBloodRemoval();
 }
 
 void Fase2::finishBloodRemoval() {
@@ -131,7 +125,7 @@ void Fase2::applyCreamRemover() {
   VynTimer::VynScheduleOnce(this, &Fase2::stopallsoundeffects, kRemoverSoundStops);
 }
 
-void Fase2::function_progress_cream(float) { creamoverlay->setPercentage(kFullOverlay); }
+void Fase2::function_progress_cream(float) { tooth.showFillingWhole(); }
 
 // --- dropper --------------------------------------------------------------------------------
 
