@@ -7,6 +7,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "studio/DesignLayout.h"
+#include "studio/DesignPanel.h"
 #include "studio/FingersDown.h"
 #include "studio/PaintCanvas.h"
 #include "studio/StickerBoard.h"
@@ -51,22 +52,21 @@ class Design : public engine::Layer {
   // Clears the canvas and sends every sticker off the page.
   void wipePage();
 
-  // --- layout ---------------------------------------------------------------------------------
+  // --- the page, the bar, the paint and the stickers ------------------------------------------
   engine::Size studiosize;
   VynImage* background = nullptr;
-  VynImage* mainpanel = nullptr;
-  VynImage* paneldown = nullptr;
-  VynImage* homeimage = nullptr;
-  VynScrollingMenu* categorymenu = nullptr;
-  VynButtonImage* paintshades[design::kPaintItems] = {};
-  VynButtonImage* paintbuttons[design::kPaintItems] = {};
-
-  // --- painting and stickers ------------------------------------------------------------------
+  DesignPanel panel;
   PaintCanvas paint;
   StickerBoard stickers{*this};
   engine::Vec2 touchpoint;
 
   // The names the tests and tools read, bound to the parts that own them.
+  VynImage*& mainpanel = panel.mainpanel;
+  VynImage*& paneldown = panel.paneldown;
+  VynImage*& homeimage = panel.homeimage;
+  VynScrollingMenu*& categorymenu = panel.categorymenu;
+  VynButtonImage* (&paintshades)[design::kPaintItems] = panel.paintshades;
+  VynButtonImage* (&paintbuttons)[design::kPaintItems] = panel.paintbuttons;
   engine::RenderTexture*& canvas = paint.canvas;
   VynImage*& brush = paint.brush;
   design::Rgb& currentcolour = paint.currentcolour;
@@ -78,15 +78,8 @@ class Design : public engine::Layer {
   int& dragmode = stickers.dragmode;
 
  private:
-  // Building.
   void functioncreatebackground();
   void functioncreatecanvas();
-  void functioncreatebar();
-  void functioncreatepaintstrips();
-  void functioncreatecategorymenu();
-  void functioncreateitemstrips();
-  // Shows category n's strip(s) and lets them take touches.
-  void openCategory(int n);
 
   void pressHome();
   // The tag of a tapped item (0 for anything that is no node).

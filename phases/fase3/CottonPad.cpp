@@ -21,12 +21,12 @@ constexpr Vec2 kHanging{0.5f, 1};
 }  // namespace
 
 void CottonPad::create() {
-  button = scene_pictures::addAnchored(&scene_, "Dirt_Remover_btn.png", kDirtRemoverWaiting, kHanging, 20);
-  cottonclean = scene_pictures::addAnchored(&scene_, "clean.png", kPadWaiting, kCentre, 19);
-  cottondirty = scene_pictures::addAnchored(&scene_, "with_dirt.png", kPadWaiting, kCentre, 20);
+  button = scene_pictures::addAnchored(&scene_, "Dirt_Remover_btn.png", kDirtRemoverWaiting, kHanging, kButtonZ);
+  cottonclean = scene_pictures::addAnchored(&scene_, "clean.png", kPadWaiting, kCentre, kPadZ);
+  cottondirty = scene_pictures::addAnchored(&scene_, "with_dirt.png", kPadWaiting, kCentre, kPadZ + 1);
   cottondirty->applyAlpha(0);
   // Hidden until the pad is picked: beside the page it would still peek in at the right edge.
-  caption = scene_pictures::addAnchored(&scene_, "Dirt-Removing.png", kPadCaptionWaiting, kCentre, 16);
+  caption = scene_pictures::addAnchored(&scene_, "Dirt-Removing.png", kPadCaptionWaiting, kCentre, kCaptionZ);
   caption->setVisible(false);
 }
 

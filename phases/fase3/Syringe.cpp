@@ -25,20 +25,20 @@ Vec2 offset(float x, float y) { return Vec2(x * layout::refScaleX(1), y * layout
 }  // namespace
 
 void Syringe::create() {
-  button = scene_pictures::addAnchored(&scene_, "swell_remover_btn.png", kButtonWaiting, kCentre, 20);
-  caption = scene_pictures::addAnchored(&scene_, "Swell-Removing.png", kCaption, kCentre, 16);
+  button = scene_pictures::addAnchored(&scene_, "swell_remover_btn.png", kButtonWaiting, kCentre, kButtonZ);
+  caption = scene_pictures::addAnchored(&scene_, "Swell-Removing.png", kCaption, kCentre, kCaptionZ);
   caption->setVisible(false);
   for (VynImage** mark : {&leftinjectmark, &rightinjectmark}) {
-    *mark = scene_pictures::addAnchored(&scene_, "injection_indicate.png", kMarkWaiting, kCentre, 14);
-    (*mark)->applyScale(layout::refScale(0.5f));
+    *mark = scene_pictures::addAnchored(&scene_, "injection_indicate.png", kMarkWaiting, kCentre, kMarkZ);
+    (*mark)->applyScale(layout::refScale(kMarkScale));
   }
-  barrel = scene_pictures::addAnchored(&scene_, "swellinject1.png", {kSyringeHiddenX, kBarrelY}, kCentre, 20);
-  needle = scene_pictures::addAnchored(&scene_, "swellinject2.png", {kSyringeHiddenX, kNeedleY}, kCentre, 19);
-  fluid = scene_pictures::addAnchored(&scene_, "swellinject3.png", {kSyringeHiddenX, kFluidWaitingY}, kHanging, 18);
+  barrel = scene_pictures::addAnchored(&scene_, "swellinject1.png", {kSyringeHiddenX, kBarrelY}, kCentre, kBarrelZ);
+  needle = scene_pictures::addAnchored(&scene_, "swellinject2.png", {kSyringeHiddenX, kNeedleY}, kCentre, kNeedleZ);
+  fluid = scene_pictures::addAnchored(&scene_, "swellinject3.png", {kSyringeHiddenX, kFluidWaitingY}, kHanging, kFluidZ);
   // The column keeps the page's horizontal scale and grows downward from nothing.
   fluid->applyScaleX(layout::refScaleX(1));
   fluid->applyScaleY(0);
-  plunger = scene_pictures::addAnchored(&scene_, "swellinject4.png", {kSyringeHiddenX, kPlungerY}, kCentre, 17);
+  plunger = scene_pictures::addAnchored(&scene_, "swellinject4.png", {kSyringeHiddenX, kPlungerY}, kCentre, kPlungerZ);
   for (VynImage* part : {barrel, needle, fluid, plunger}) part->setVisible(false);
 }
 
