@@ -80,8 +80,6 @@ engine::Array* namedFrames(const char* const* names, int count) {
 
 }  // namespace
 
-void Fase2::placeAt(engine::Node* node, Vec2 ref) { node->setPosition(refPoint(ref.x, ref.y)); }
-
 Fase2::Fase2() : Frame(phase_frames::fase2()) {}
 
 engine::Scene* Fase2::scene() { return engine::Scene::createWithLayer<Fase2>(); }

@@ -107,8 +107,6 @@ class Fase2 : public PhaseScene<engine::Layer> {
   static const ToolParts& parts(Tool tool);
 
  private:
-  static void placeAt(engine::Node* node, engine::Vec2 ref);
-
   // Building.
   void function_create_background();
   void function_create_tools();

@@ -10,8 +10,10 @@
 #include "kit/VynImage.h"
 #include "kit/VynSound.h"
 #include "phases/Fase2.h"
+#include "phases/PanelMotion.h"
 
 using engine::Vec2;
+using panel_motion::placeAt;
 using layout::refPoint;
 using namespace fase2;
 

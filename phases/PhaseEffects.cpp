@@ -1,6 +1,7 @@
 #include "phases/PhaseEffects.h"
 
 #include "app/Layout.h"
+#include "engine/actions/CallFunc.h"
 #include "kit/VynActions.h"
 
 using layout::refPoint;
@@ -39,4 +40,8 @@ engine::Action* PhaseEffects::exitSpin(float delay) {
       VynSpawn::applySpawn(VynRotateBy::applyRotate(1.0f, 1800), PhaseScale::raw(0, 0).scaleTo(1.0f),
                            VynMoveTo::applyMove(1.0f, end.x, end.y), nullptr),
       nullptr);
+}
+
+engine::FiniteTimeAction* PhaseEffects::leaveParent() {
+  return engine::CallFuncN::create([](engine::Node* spent) { spent->removeFromParent(); });
 }

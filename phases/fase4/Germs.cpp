@@ -3,11 +3,11 @@
 #include <string>
 
 #include "app/Layout.h"
-#include "engine/actions/CallFunc.h"
 #include "kit/VynActions.h"
 #include "kit/VynImage.h"
 #include "kit/VynParticle.h"
 #include "kit/VynSound.h"
+#include "phases/PhaseEffects.h"
 #include "phases/ScenePictures.h"
 
 namespace fase4 {
@@ -49,7 +49,7 @@ void Germs::kill(int index, engine::Vec2 finger) {
   const engine::Vec2 away = layout::refPoint(kBlastAway.x, kBlastAway.y);
   blast->runAction(VynSequence::applySequence(
       VynDelayTime::applyDelayTime(kBlastShows), VynHide::create(), VynMoveTo::applyMove(kBlastLeaves, away.x, away.y),
-      engine::CallFuncN::create([](engine::Node* spent) { spent->removeFromParent(); }), nullptr));
+      PhaseEffects::leaveParent(), nullptr));
   germs[index]->stopAllActions();
   germs[index]->applyScale(0);
   ++count;

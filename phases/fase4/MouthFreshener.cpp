@@ -1,7 +1,6 @@
 #include "phases/fase4/MouthFreshener.h"
 
 #include "app/Layout.h"
-#include "engine/actions/CallFunc.h"
 #include "engine/particles/ParticleSystem.h"
 #include "kit/VynActions.h"
 #include "kit/VynImage.h"
@@ -9,6 +8,7 @@
 #include "kit/VynSound.h"
 #include "phases/FaceReactions.h"
 #include "phases/PanelMotion.h"
+#include "phases/PhaseEffects.h"
 
 namespace fase4 {
 
@@ -48,7 +48,7 @@ void MouthFreshener::spray(engine::Vec2 finger) {
   scene_.addChild(mist, kSprayZ);
   mist->runAction(VynSequence::applySequence(
       VynDelayTime::applyDelayTime(kSprayShows), VynHide::create(),
-      engine::CallFuncN::create([](engine::Node* spent) { spent->removeFromParent(); }), nullptr));
+      PhaseEffects::leaveParent(), nullptr));
 }
 
 void MouthFreshener::release() {
