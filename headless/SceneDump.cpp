@@ -1,6 +1,6 @@
 #include "headless/SceneDump.h"
 
-#include "app/GameGlobals.h"
+#include "common/GameGlobals.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/platform/JavaBridge.h"

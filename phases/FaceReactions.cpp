@@ -1,6 +1,6 @@
 #include "phases/FaceReactions.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "kit/VynImage.h"
 #include "patient/FaceScene.h"
 

@@ -1,6 +1,6 @@
 #include "phases/Fase4.h"
 
-#include "app/GameGlobals.h"
+#include "common/GameGlobals.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "kit/VynImage.h"

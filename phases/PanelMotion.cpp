@@ -1,6 +1,6 @@
 #include "phases/PanelMotion.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "kit/VynActions.h"
 #include "kit/VynImage.h"
 

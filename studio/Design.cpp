@@ -3,7 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "app/Layout.h"
+#include "common/Layout.h"
+#include "common/SceneRoute.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -15,7 +16,6 @@
 #include "kit/VynNavigation.h"
 #include "kit/VynSound.h"
 #include "kit/VynTimer.h"
-#include "screens/HomeScreen.h"
 
 using engine::Vec2;
 using layout::refPoint;
@@ -175,6 +175,6 @@ void Design::pressHome() {
   VynTimer::VynScheduleOnce(this, &Design::homeNavigate, kHomeDelay);
 }
 
-void Design::homeNavigate(float) { VynNavigation::presentView(HomeScreen::scene()); }
+void Design::homeNavigate(float) { VynNavigation::presentView(sceneFor(SceneRoute::Title)); }
 
-void Design::keyBackClicked() { VynNavigation::presentView(HomeScreen::scene()); }
+void Design::keyBackClicked() { VynNavigation::presentView(sceneFor(SceneRoute::Title)); }

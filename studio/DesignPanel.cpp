@@ -3,8 +3,8 @@
 #include <string>
 #include <tuple>
 
-#include "app/GameGlobals.h"
-#include "app/Layout.h"
+#include "common/GameGlobals.h"
+#include "common/Layout.h"
 #include "kit/VynActions.h"
 #include "kit/VynArray.h"
 #include "kit/VynButtonImage.h"

@@ -1,6 +1,6 @@
 #include "phases/fase2/Tooth.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "kit/VynImage.h"
 #include "phases/ScenePictures.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "kit/VynActions.h"
 #include "kit/VynImage.h"
 #include "kit/VynSound.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/base/Log.h"
 #include "kit/VynImage.h"
 #include "kit/VynSound.h"

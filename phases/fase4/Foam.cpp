@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "kit/VynActions.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "kit/VynActions.h"
 #include "kit/VynImage.h"
 #include "kit/VynParticle.h"

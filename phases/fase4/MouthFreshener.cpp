@@ -1,6 +1,6 @@
 #include "phases/fase4/MouthFreshener.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/particles/ParticleSystem.h"
 #include "kit/VynActions.h"
 #include "kit/VynImage.h"

@@ -1,6 +1,6 @@
 #include "phases/fase4/ToothBrush.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "kit/VynImage.h"
 #include "kit/VynParticle.h"
 #include "kit/VynSound.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "kit/VynImage.h"

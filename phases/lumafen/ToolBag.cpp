@@ -1,6 +1,6 @@
 #include "phases/lumafen/ToolBag.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "kit/VynActionEffects.h"
 #include "kit/VynActions.h"
 #include "kit/VynButton.h"
