@@ -10,11 +10,11 @@
 #include "kit/VynSound.h"
 #include "kit/VynTimer.h"
 #include "phases/Fase2.h"
-#include "phases/PanelMotion.h"
+#include "phases/ScenePictures.h"
 #include "phases/PhaseScale.h"
 
 using engine::Vec2;
-using panel_motion::placeAt;
+using scene_pictures::placeAt;
 using layout::refPoint;
 using namespace fase2;
 

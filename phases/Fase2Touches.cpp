@@ -10,10 +10,10 @@
 #include "kit/VynImage.h"
 #include "kit/VynSound.h"
 #include "phases/Fase2.h"
-#include "phases/PanelMotion.h"
+#include "phases/ScenePictures.h"
 
 using engine::Vec2;
-using panel_motion::placeAt;
+using scene_pictures::placeAt;
 using layout::refPoint;
 using namespace fase2;
 

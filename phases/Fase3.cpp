@@ -2,17 +2,77 @@
 
 #include "common/GameGlobals.h"
 #include "common/Layout.h"
-#include "engine/input/Touch.h"
 #include "kit/VynImage.h"
 #include "kit/VynSound.h"
-#include "phases/PanelMotion.h"
 #include "phases/PhaseSceneTable.h"
 #include "phases/ScenePictures.h"
+#include "phases/fase3/Fase3Steps.h"
 
 using engine::Vec2;
 using namespace fase3;
 
-Fase3::Fase3() : Frame(phase_frames::fase3(), FaceSceneKind::Fase3), water(*this, toolsound, water_tools::fase3()) {}
+namespace {
+
+enum class StartAs { Shown, Hidden, Transparent };
+enum class Size { Reference, Half, FluidColumn };
+
+// One of the syringe's and the cotton pad's pictures as the scene makes them (the shower's and
+// the water remover's come from WaterTools).
+struct ToolPicture {
+  VynImage* Fase3::*member;
+  const char* picture;
+  Vec2 position;
+  Vec2 anchor;
+  Size size;
+  int z;
+  StartAs start;
+};
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kHanging{0.5f, 1};
+
+// In the order the scene makes them, after the shower and the water remover.
+const ToolPicture kToolPictures[] = {
+    {&Fase3::swellremoverbtn, "swell_remover_btn.png", kButtonWaiting, kCentre, Size::Reference, 20, StartAs::Shown},
+    {&Fase3::swellremovercaption, "Swell-Removing.png", kCaption, kCentre, Size::Reference, 16, StartAs::Hidden},
+    {&Fase3::leftinjectmark, "injection_indicate.png", kMarkWaiting, kCentre, Size::Half, 14, StartAs::Shown},
+    {&Fase3::rightinjectmark, "injection_indicate.png", kMarkWaiting, kCentre, Size::Half, 14, StartAs::Shown},
+    {&Fase3::syringebarrel, "swellinject1.png", {kSyringeHiddenX, kBarrelY}, kCentre, Size::Reference, 20,
+     StartAs::Hidden},
+    {&Fase3::syringeneedle, "swellinject2.png", {kSyringeHiddenX, kNeedleY}, kCentre, Size::Reference, 19,
+     StartAs::Hidden},
+    {&Fase3::syringefluid, "swellinject3.png", {kSyringeHiddenX, 245}, kHanging, Size::FluidColumn, 18,
+     StartAs::Hidden},
+    {&Fase3::syringeplunger, "swellinject4.png", {kSyringeHiddenX, kPlungerY}, kCentre, Size::Reference, 17,
+     StartAs::Hidden},
+    {&Fase3::dirtremoverbtn, "Dirt_Remover_btn.png", {900, 120}, kHanging, Size::Reference, 20, StartAs::Shown},
+    {&Fase3::cottonclean, "clean.png", {900, 200}, kCentre, Size::Reference, 19, StartAs::Shown},
+    {&Fase3::cottondirty, "with_dirt.png", {900, 200}, kCentre, Size::Reference, 20, StartAs::Transparent},
+    // Hidden until the pad is picked: beside the page it would still peek in at the right edge.
+    {&Fase3::dirtremovercaption, "Dirt-Removing.png", {870, 200}, kCentre, Size::Reference, 16, StartAs::Hidden},
+};
+
+void applySize(VynImage* image, Size size) {
+  switch (size) {
+    case Size::Reference: image->applyScale(layout::refScale(1)); return;
+    case Size::Half: image->applyScale(layout::refScale(0.5f)); return;
+    case Size::FluidColumn:
+      // The column keeps the page's horizontal scale and grows downward from nothing.
+      image->applyScaleX(layout::refScaleX(1));
+      image->applyScaleY(0);
+      return;
+  }
+}
+
+}  // namespace
+
+Fase3::Fase3()
+    : Frame(phase_frames::fase3(), FaceSceneKind::Fase3),
+      SwellingSyringe(static_cast<Frame&>(*this)),
+      CottonPad(static_cast<Frame&>(*this), toolsoundon, engine::timerSelector(&Fase3::functionmovetodustbin)),
+      water(*this, toolsoundon, water_tools::fase3()) {
+  whenDrained([this] { CottonPad::arriveInPanel(); });
+}
 
 engine::Scene* Fase3::scene() { return engine::Scene::createWithLayer<Fase3>(); }
 
@@ -21,6 +81,7 @@ Fase3* Fase3::create() { return engine::createAutoreleased<Fase3>(); }
 bool Fase3::init() {
   if (!FaceScene::init()) return false;
   setKeypadEnabled(true);
+  resetDirt();
   functionsetrestpos(char_selected);
   normalface = 1;
   setTouchEnabled(true);
@@ -42,65 +103,16 @@ void Fase3::functioncreatebackground() { scene_pictures::addClinicAndPanel(this)
 void Fase3::function_create_tools() {
   water.createShower();
   water.createWaterRemover();
-  syringe.create();
-  pad.create();
+  for (const ToolPicture& row : kToolPictures) {
+    VynImage* image = scene_pictures::add(this, row.picture, row.position, row.z);
+    image->applyAnchorPoint(row.anchor.x, row.anchor.y);
+    applySize(image, row.size);
+    if (row.start == StartAs::Hidden) image->setVisible(false);
+    if (row.start == StartAs::Transparent) image->applyAlpha(0);
+    this->*row.member = image;
+  }
   VynSound::playEffect("Sheet Filling.m4a");
-  slidein(water.showerbtn, kSlot);
+  slideIn(water.showerbtn, kSlot);
 }
 
-void Fase3::functionmovetodustbin(float) { pad.sink(); }
-
-void Fase3::slidein(VynImage* button, Vec2 slot) { panel_motion::slideIn(button, slot, kSlideTime, kSlideEaseRate); }
-
-bool Fase3::hit(VynImage* sprite) const { return sprite->boundingBox().containsPoint(touchpoint); }
-
-// --- touches ---------------------------------------------------------------------------------
-// The checks of one handler run in a fixed order; a state that one of them changes is seen by
-// the later ones. Each step can be picked only once the step before it is done.
-
-void Fase3::xtTouchesBegan(const engine::TouchSet& touches, engine::Ref*) {
-  const engine::Touch* touch = finger_.began(touches);
-  if (!touch) return;
-  touchpoint = touch->location();
-  functionfacefollow();
-  if (water.showerstate == 0 && hit(water.showerbtn)) rinse.pickShower(touchpoint);
-  if (water.waterremoverstate == 0 && water.showerstate == 2 && hit(water.waterremoverbtn)) rinse.pickWaterRemover();
-  if (syringe.state == 0 && water.waterremoverstate == 2 && !syringe.drained() && hit(swellremoverbtn)) {
-    syringe.pick();
-  }
-  functionsettingtouch(touchpoint);
-  if (pad.state == 0 && syringe.drained() && hit(dirtremoverbtn)) pad.pick(touchpoint);
-}
-
-void Fase3::xtTouchesMoved(const engine::TouchSet& touches, engine::Ref*) {
-  const engine::Touch* touch = finger_.moved(touches);
-  if (!touch) return;
-  touchpoint = touch->location();
-  functionfacefollow();
-  if (water.showerstate == 1 && rinse.dragShower(touchpoint)) {
-    VynSound::playEffect("Sheet Filling.m4a");
-    slidein(water.waterremoverbtn, kSlot);
-  }
-  if (water.waterremoverstate == 1 && rinse.dragWaterRemover(touchpoint)) slidein(swellremoverbtn, kSlot);
-  if (syringe.state == 1 && !syringe.drained()) syringe.drag(touchpoint);
-  for (fase3::Syringe::Side side : {fase3::Syringe::Side::Left, fase3::Syringe::Side::Right}) {
-    if (syringe.state == 2 && syringe.inserted(side) && hit(syringe.plunger) && syringe.pull(side, *touch, touchpoint)) {
-      VynSound::playEffect("Sheet Filling.m4a");
-      slidein(dirtremoverbtn, kDirtRemoverSlot);
-    }
-  }
-  if (pad.state == 1) pad.drag(touchpoint);
-}
-
-void Fase3::xtTouchesEnded(const engine::TouchSet& touches, engine::Ref*) {
-  const engine::Touch* touch = finger_.ended(touches);
-  if (!touch) return;
-  touchpoint = touch->location();
-  if (water.showerstate == 1) rinse.releaseShower();
-  if (water.waterremoverstate == 1) rinse.releaseWaterRemover();
-  if (syringe.state == 1) syringe.release();
-  if (pad.state == 1) pad.throwAway();
-  functionfacerest();
-}
-
-void Fase3::touchesCancelled(const engine::TouchSet& touches) { xtTouchesEnded(touches, nullptr); }
+void Fase3::functionmovetodustbin(float) { sinkIntoDustbin(); }

@@ -7,11 +7,9 @@
 #include "phases/Fase3Layout.h"
 #include "phases/HeldFinger.h"
 #include "phases/PhaseScene.h"
-#include "phases/ToolSound.h"
 #include "phases/WaterTools.h"
 #include "phases/fase3/CottonPad.h"
-#include "phases/fase3/Rinse.h"
-#include "phases/fase3/Syringe.h"
+#include "phases/fase3/SwellingSyringe.h"
 
 class VynImage;
 
@@ -20,12 +18,11 @@ class VynImage;
 // remover that drains it, a syringe that drains each swelling when its plunger is pulled down,
 // and a cotton pad that wipes the six dirt patches and is thrown into the dustbin after each use.
 //
-// The scene composes its parts, each of which owns its pictures and progress, routes the one
-// working finger to the held tool and brings in each tool's button when the step before it is
-// done. Tool states: shower, water remover and dirt remover 0 in the panel, 1 held, 2 done; the
-// syringe 0 in the panel, 1 held, 2 in a swelling; each swelling 0 untreated, 1 syringe in,
-// 2 drained.
-class Fase3 : public PhaseScene<FaceScene> {
+// The shower and the water remover are the shared WaterTools; the syringe and the pad are their
+// own classes (phases/fase3/), bases of the scene so that their pictures and states are the
+// scene's own names. The scene lays out their pictures, hands each touch to the tools whose step
+// has come, in their order, and says what follows each.
+class Fase3 : public PhaseScene<FaceScene>, public fase3::SwellingSyringe, public fase3::CottonPad {
  public:
   using Frame = PhaseScene<FaceScene>;
 
@@ -41,45 +38,26 @@ class Fase3 : public PhaseScene<FaceScene> {
   void touchesCancelled(const engine::TouchSet& touches) override;
 
   void function_create_tools();
-  // The four syringe parts at horizontal position `x` (reference units), shown or hidden.
-  void function_show_hide_injection(bool show, float x) { syringe.showAt(show, x); }
   // The thrown pad sinks through the dustbin (a once-timer after the throw).
   void functionmovetodustbin(float dt = 0);
 
-  // The panel's buttons: the scene brings each in when the step before it is done.
-  VynImage* swellremoverbtn = nullptr;
-  VynImage* dirtremoverbtn = nullptr;
-  // The looping sound of the held tool, shared by all of them.
-  ToolSound toolsound;
+  // The flag of the held tool's looping sound, started once per grab.
+  int toolsoundon = 0;
   // The shower and the water remover with their states and the water level.
   WaterTools water;
-  fase3::Rinse rinse{*this, toolsound, water};
-  fase3::Syringe syringe{*this, swellremoverbtn};
-  fase3::CottonPad pad{*this, toolsound, dirtremoverbtn, engine::timerSelector(&Fase3::functionmovetodustbin)};
-
-  // The names the tests and tools read, bound to the parts that own them.
-  int& toolsoundon = toolsound.on;
-  int& syringestate = syringe.state;
-  int& leftswellstate = syringe.leftswellstate;
-  int& rightswellstate = syringe.rightswellstate;
-  float& syringefill = syringe.fill;
-  VynImage*& leftinjectmark = syringe.leftinjectmark;
-  VynImage*& rightinjectmark = syringe.rightinjectmark;
-  VynImage*& syringebarrel = syringe.barrel;
-  VynImage*& syringeneedle = syringe.needle;
-  VynImage*& syringefluid = syringe.fluid;
-  VynImage*& syringeplunger = syringe.plunger;
-  int& dirtremoverstate = pad.state;
-  float (&dirtalpha)[6] = pad.dirtalpha;
-  float& cottondirt = pad.cottondirt;
-  VynImage*& cottonclean = pad.cottonclean;
-  VynImage*& cottondirty = pad.cottondirty;
-  VynImage*& dirtremovercaption = pad.caption;
 
  private:
   void functioncreatebackground();
-  // The next tool's button slides into `slot`.
-  void slidein(VynImage* button, fase3::Vec2 slot);
+
+  // The water steps, in the order the handlers run them.
+  void pickshower();
+  void dragshower();
+  void finishshower();
+  void releaseshower();
+  void pickwaterremover();
+  void dragwaterremover();
+  void finishwaterremover();
+  void releasewaterremover();
   bool hit(VynImage* sprite) const;
 
   HeldFinger finger_;

@@ -19,8 +19,6 @@ constexpr float kSlideEaseRate = 0.3f;
 constexpr float kCaptionFadeIn = 1.0f;
 constexpr float kCaptionFadeOut = 1.0f;
 constexpr Vec2 kCaption{150, 300};
-constexpr int kButtonZ = 20;  // of the syringe's and the pad's buttons
-constexpr int kCaptionZ = 16;
 
 // --- expressions after a pick or a drain -----------------------------------------------------
 constexpr float kShowerPickFace = 0.5f;   // blinking, then the normal face
@@ -37,13 +35,9 @@ constexpr float kPlungerBelow = 26;
 constexpr float kBarrelY = 191;
 constexpr float kNeedleY = 280;
 constexpr float kFluidY = 235;
-constexpr float kFluidWaitingY = 245;
 constexpr float kPlungerY = 165;
 constexpr float kSyringeShownX = 384;
 constexpr float kSyringeHiddenX = -384;
-constexpr int kBarrelZ = 20, kNeedleZ = 19, kFluidZ = 18, kPlungerZ = 17;
-constexpr int kMarkZ = 14;
-constexpr float kMarkScale = 0.5f;
 
 // One swelling the syringe drains: where its mark shows, the square the needle has to touch
 // (lower-left corner in reference units, side in window points), and where the four parts sit
@@ -75,10 +69,6 @@ constexpr float kShrinkPerPull = 0.04f;    // per s, of the swelling's factor
 constexpr int kSwellingFadePerPull = 13;   // opacity
 
 // --- dirt remover ----------------------------------------------------------------------------
-constexpr Vec2 kDirtRemoverWaiting{900, 120};  // the button hangs from here
-constexpr Vec2 kPadWaiting{900, 200};
-constexpr Vec2 kPadCaptionWaiting{870, 200};
-constexpr int kPadZ = 19;  // the clean pad; its soiled overlay one above
 constexpr float kDirtStart = 255;
 constexpr float kWipePerMove = 5.1f;   // off a patch's counter, onto the pad's
 constexpr int kPadHeldZ = 31;          // the clean pad; its soiled overlay one above

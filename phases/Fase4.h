@@ -8,14 +8,12 @@
 #include "phases/Fase4Layout.h"
 #include "phases/HeldFinger.h"
 #include "phases/PhaseScene.h"
-#include "phases/ToolSound.h"
 #include "phases/WaterTools.h"
 #include "phases/fase4/Foam.h"
+#include "phases/fase4/Freshener.h"
 #include "phases/fase4/Germs.h"
-#include "phases/fase4/MouthFreshener.h"
-#include "phases/fase4/Rinse.h"
-#include "phases/fase4/TongueCleaner.h"
 #include "phases/fase4/ToothBrush.h"
+#include "phases/fase4/TongueCleaner.h"
 
 class VynImage;
 
@@ -25,10 +23,17 @@ class VynImage;
 // fills, a water remover and a mouth freshener, which sprays for as long as the child likes. The
 // next button saves the picture that the studio opens.
 //
-// The scene composes its parts, each of which owns its pictures and progress, routes the one
-// working finger to the tool that is held and brings in each tool's button when the step before
-// it is done. Tool states: 0 in the panel, 1 held, 2 done; the freshener is never done.
-class Fase4 : public PhaseScene<FaceScene> {
+// The germs, the tongue cleaner, the foam with the tooth brush and the freshener are their own
+// classes (phases/fase4/), bases of the scene so that their pictures and states are the scene's
+// own names; the shower and the water remover are the shared WaterTools, whose steps here wash
+// the foam away. The scene lays out the pictures, hands each touch to the tools whose step has
+// come, in their order, and says what follows each.
+class Fase4 : public PhaseScene<FaceScene>,
+              public fase4::Germs,
+              public fase4::TongueCleaner,
+              public fase4::Foam,
+              public fase4::ToothBrush,
+              public fase4::Freshener {
  public:
   using Frame = PhaseScene<FaceScene>;
 
@@ -44,46 +49,27 @@ class Fase4 : public PhaseScene<FaceScene> {
   void touchesCancelled(const engine::TouchSet& touches) override;
 
   void functioncreatetools();
-  void functioncreatebubbles();
   // The next tool's button slides in (once-timers after the brushing and the washing).
   void functioncreateshower(float dt = 0);
   void functioncreatewaterremover(float dt = 0);
 
-  // The panel's buttons: the scene brings each in when the step before it is done.
-  VynImage* tonguecleanerbtn = nullptr;
-  VynImage* toothbrushbtn = nullptr;
-  VynImage* freshenerbtn = nullptr;
-  // The looping sound of the held tool, shared by all of them.
-  ToolSound toolsound;
-  fase4::Germs germPatch{*this};
-  fase4::Foam foamCoat{*this};
-  fase4::TongueCleaner tongueCleaner{*this, toolsound, tonguecleanerbtn};
-  fase4::ToothBrush toothBrush{*this, toolsound, foamCoat, toothbrushbtn};
+  // The flag of the held tool's looping sound, started once per grab.
+  int toolsoundon = 0;
   // The shower and the water remover with their states and the water level.
   WaterTools water;
-  fase4::Rinse rinse{*this, toolsound, water, foamCoat};
-  fase4::MouthFreshener freshener{*this, toolsound, freshenerbtn};
-
-  // The names the tests and tools read, bound to the parts that own them.
-  VynImage* (&germs)[fase4::kGermCount] = germPatch.germs;
-  VynImage*& germscaption = germPatch.caption;
-  int& germcount = germPatch.count;  // kGermCount + 1 once the step is closed
-  int& tonguestate = tongueCleaner.panel.state;
-  int& tonguedirtcount = tongueCleaner.dirtLeft;
-  int& brushstate = toothBrush.panel.state;
-  engine::ParticleSystem*& spongeparticles = toothBrush.sponge;
-  float (&foam)[fase4::kBubbleCount] = foamCoat.foam;
-  VynImage* (&bubbles)[fase4::kBubbleCount] = foamCoat.bubbles;
-  int& freshenerstate = freshener.panel.state;
 
  private:
   void functioncreatebackground();
 
-  // The next tool's button slides into `slot` with its sound.
-  void bringIn(VynImage* button, fase4::Vec2 slot);
-  // Germs are tapped away by any finger; the step's end brings in the tongue cleaner.
-  void tapgerms();
-  bool hit(VynImage* sprite) const;
+  // The water steps, in the order the handlers run them.
+  void pickShower();
+  void dragShower();
+  void finishShower();
+  void releaseShower();
+  void pickWaterRemover();
+  void dragWaterRemover();
+  void finishWaterRemover();
+  void releaseWaterRemover();
 
   HeldFinger finger_;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
-#include "phases/PanelTool.h"
 
 // Where Fase4's germs, tools and foam are, where the tools go, the lengths of their motions and
 // the sizes of each step's progress. Positions are reference units of the 768 × 1024 page unless
@@ -29,17 +28,6 @@ constexpr float kCaptionFade = 1.0f;
 constexpr Vec2 kCaption{150, 300};
 constexpr Vec2 kTongueCaption{130, 270};
 constexpr float kNextToolAfter = 0.5f;  // the shower after the brushing, the remover after the washing
-constexpr int kToolZ = 30;
-constexpr int kCaptionZ = 16;
-constexpr PanelToolPictures kTongueCleanerPictures{
-    "Tongue_Cleaner_btn.png", kButtonWaiting, "Tongue_Cleaner.png", kToolWaiting, "Tongue-Cleaner.png", kTongueCaption,
-    kToolZ, kCaptionZ};
-constexpr PanelToolPictures kToothBrushPictures{
-    "Toth_Brush_btn.png", kButtonWaiting, "Tooth_Brush.png", kToolWaiting, "Tooth-Brush.png", kCaption,
-    kToolZ, kCaptionZ};
-constexpr PanelToolPictures kFreshenerPictures{"Mouth_Freshner_btn.png", kFreshenerWaiting, "Mouth_Freashner.png",
-                                               kFreshenerToolWaiting, "Mouth-Freshner.png", kCaption, kToolZ,
-                                               kCaptionZ};
 
 // --- expressions and the random face ---------------------------------------------------------
 constexpr float kRandomFaceAfter = 6.0f;
@@ -56,8 +44,6 @@ constexpr float kFreshenerBackFace = 1.5f;
 // --- germs -----------------------------------------------------------------------------------
 constexpr Vec2 kGerms[kGermCount] = {{355, 415}, {280, 395}, {365, 328}, {420, 360}, {485, 380}};
 constexpr int kGermZ = 12;
-constexpr const char* kGermsCaption = "Germs-Remove.png";  // at kCaption, shown from the start
-constexpr int kBlastZ = 15;
 constexpr Vec2 kGermPulse{0.8f, 0.9f};  // axis scale at the pulse's low
 constexpr float kGermPulseBack = 0.5f;
 constexpr float kBlastShows = 0.5f;
@@ -96,7 +82,6 @@ constexpr BubbleGroup kBubbleGroups[] = {
     {14, true, 260, 13, 445, 490, true},
     {15, true, 260, 12, 280, 340, true},
 };
-constexpr int kBubbleZ = 13;            // or 12, 13, 14 at random in a group with randomZ
 constexpr float kBubbleSize = 1.3f;        // s × (1.3 + 0.2 u)
 constexpr float kBubbleSizeSpread = 0.2f;
 // The swell after brushing: to s × (1.3 + 0.3 u) in (1.2 + 0.4 u) s, to s × (1.4 + 0.4 u) in

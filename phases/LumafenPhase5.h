@@ -11,9 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "phases/PhaseScene.h"
 #include "phases/lumafen/ThroatLight.h"
-#include "phases/lumafen/ToolBag.h"
 
-class DarkOverlay;
 class VynButton;
 class VynButtonImage;
 class VynImage;
@@ -26,11 +24,8 @@ class VynImage;
 // nothing happens once all are gone: the child leaves through the next button (to Fase4, half a
 // second after the press) or the back key. Of the frame only those two exist.
 //
-// The light with its joystick and the tool bag are parts of their own; the scene lays the
-// defects and the tools, works the held tool on the defects, keeps the timers and routes the
-// touches. Tool states are 1 while the tool is held and 0 otherwise; the done flags go from 0 to
-// 1 once.
-class LumafenPhase5 : public PhaseScene<engine::Layer> {
+// Tool states are 1 while the tool is held and 0 otherwise; the done flags go from 0 to 1 once.
+class LumafenPhase5 : public PhaseScene<engine::Layer>, public lumafen::ThroatLight {
  public:
   using Frame = PhaseScene<engine::Layer>;
 
@@ -48,12 +43,13 @@ class LumafenPhase5 : public PhaseScene<engine::Layer> {
   // --- building -------------------------------------------------------------------------------
   void GemsCreate();
 
-  // --- the bag's timers and tap (the float arguments let timers call them) ---------------------
+  // --- the bag (the float arguments let timers call them) ---------------------------------------
   void fun_btnbag(engine::Ref* sender);
   void fun_buttonIn(float dt = 0);
   void fun_buttonOut(float dt = 0);
   void fun_BagOpen(float dt = 0);
   void fun_BagClose(float dt = 0);
+  void fun_resetButtons();
   // Tool 1 to 4 (cotton stick, tube, laser, drill): its hint slides in; other values do nothing.
   void fun_hint(int tool);
   void fun_EndImageChange(float dt = 0);
@@ -64,9 +60,8 @@ class LumafenPhase5 : public PhaseScene<engine::Layer> {
   bool TriangleFormula(float ax, float ay, float bx, float by, float cx, float cy, float px, float py) const;
 
   // --- state ----------------------------------------------------------------------------------
-  lumafen::ThroatLight light;
-  lumafen::ToolBag bag;
-
+  int bagopen = 0;
+  int releasedtool = 0;  // 1 cotton stick, 2 tube, 3 laser, 4 drill, 0 none
   int cottonstate = 0;
   int tubestate = 0;
   int laserstate = 0;
@@ -95,6 +90,14 @@ class LumafenPhase5 : public PhaseScene<engine::Layer> {
   VynImage* tubehint = nullptr;
   VynImage* laserhint = nullptr;
   VynImage* drillhint = nullptr;
+  VynButtonImage* bagitem = nullptr;
+  VynButton* bagmenu = nullptr;
+  VynButtonImage* bagcover = nullptr;
+  VynButton* bagcovermenu = nullptr;
+  VynImage* cottonbtn = nullptr;
+  VynImage* tubebtn = nullptr;
+  VynImage* laserbtn = nullptr;
+  VynImage* drillbtn = nullptr;
   VynImage* cottontool = nullptr;
   VynImage* tubetool = nullptr;
   VynImage* laserbeam = nullptr;
@@ -105,26 +108,6 @@ class LumafenPhase5 : public PhaseScene<engine::Layer> {
   engine::ParticleSystem* germburst = nullptr;
   engine::RefPtr<engine::Array> laserframes;
   engine::RefPtr<engine::Array> drillframes;
-
-  // The names the tests and tools read, bound to the parts that own them.
-  int& bagopen = bag.bagopen;
-  int& releasedtool = bag.releasedtool;  // 1 cotton stick, 2 tube, 3 laser, 4 drill, 0 none
-  VynButtonImage*& bagitem = bag.bagitem;
-  VynButton*& bagmenu = bag.bagmenu;
-  VynButtonImage*& bagcover = bag.bagcover;
-  VynButton*& bagcovermenu = bag.bagcovermenu;
-  VynImage*& cottonbtn = bag.buttons[0];
-  VynImage*& tubebtn = bag.buttons[1];
-  VynImage*& laserbtn = bag.buttons[2];
-  VynImage*& drillbtn = bag.buttons[3];
-  DarkOverlay*& darkoverlay = light.darkoverlay;
-  VynImage*& lightcircle = light.lightcircle;
-  VynImage*& joystickbase = light.joystickbase;
-  VynImage*& joystickknob = light.joystickknob;
-  engine::Vec2& joystickcentre = light.joystickcentre;
-  float& joystickradius = light.joystickradius;
-  engine::Vec2& lightvelocity = light.lightvelocity;
-  bool& joystickactive = light.joystickactive;
 
  private:
   // Building.

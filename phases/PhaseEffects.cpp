@@ -1,7 +1,6 @@
 #include "phases/PhaseEffects.h"
 
 #include "common/Layout.h"
-#include "engine/actions/CallFunc.h"
 #include "kit/VynActions.h"
 
 using layout::refPoint;
@@ -40,8 +39,4 @@ engine::Action* PhaseEffects::exitSpin(float delay) {
       VynSpawn::applySpawn(VynRotateBy::applyRotate(1.0f, 1800), PhaseScale::raw(0, 0).scaleTo(1.0f),
                            VynMoveTo::applyMove(1.0f, end.x, end.y), nullptr),
       nullptr);
-}
-
-engine::FiniteTimeAction* PhaseEffects::leaveParent() {
-  return engine::CallFuncN::create([](engine::Node* spent) { spent->removeFromParent(); });
 }

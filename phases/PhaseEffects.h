@@ -24,6 +24,4 @@ class PhaseEffects {
   static engine::Action* exitShrinkAndFade();
   // After `delay` seconds, five turns while shrinking to nothing on the way to (384, 350).
   static engine::Action* exitSpin(float delay);
-  // The node leaves its parent: the last step of a spent effect's sequence.
-  static engine::FiniteTimeAction* leaveParent();
 };

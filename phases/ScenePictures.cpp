@@ -13,11 +13,7 @@ VynImage* add(engine::Node* layer, const char* picture, engine::Vec2 ref, int z)
   return image;
 }
 
-VynImage* addAnchored(engine::Node* layer, const char* picture, engine::Vec2 ref, engine::Vec2 anchor, int z) {
-  VynImage* image = add(layer, picture, ref, z);
-  image->applyAnchorPoint(anchor.x, anchor.y);
-  return image;
-}
+void placeAt(engine::Node* node, engine::Vec2 ref) { node->setPosition(layout::refPoint(ref.x, ref.y)); }
 
 void addClinicAndPanel(engine::Node* layer) {
   VynImage* background = add(layer, "fase1_bg_ipad.jpg", {384, 512}, 0);

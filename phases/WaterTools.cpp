@@ -6,11 +6,9 @@
 #include "kit/VynActions.h"
 #include "kit/VynImage.h"
 #include "kit/VynSound.h"
-#include "phases/PanelMotion.h"
 #include "phases/ScenePictures.h"
 
 using engine::Vec2;
-using panel_motion::placeAt;
 
 namespace {
 
@@ -24,6 +22,15 @@ constexpr float kSwayTime = 1.0f;
 constexpr float kSwayLow = 0.95f;
 constexpr int kToolZ = 30;
 constexpr int kCaptionZ = 16;
+
+void placeAt(engine::Node* node, Vec2 ref) { node->setPosition(layout::refPoint(ref.x, ref.y)); }
+
+// A picture of the tool set at scale s with its anchor and z-order.
+VynImage* addPicture(engine::Node* scene, const char* picture, Vec2 ref, Vec2 anchor, int z) {
+  VynImage* image = scene_pictures::add(scene, picture, ref, z);
+  image->applyAnchorPoint(anchor.x, anchor.y);
+  return image;
+}
 
 // An offset in reference units, in window points.
 Vec2 offsetPoints(Vec2 ref) { return Vec2(ref.x * layout::refScaleX(1), ref.y * layout::refScaleY(1)); }
@@ -66,20 +73,20 @@ const WaterToolsRule& fase4() {
 
 }  // namespace water_tools
 
-WaterTools::WaterTools(Scene& scene, ToolSound& sound, const WaterToolsRule& rule)
-    : scene_(scene), sound_(sound), rule_(rule) {}
+WaterTools::WaterTools(Scene& scene, int& toolsoundon, const WaterToolsRule& rule)
+    : scene_(scene), toolsoundon_(toolsoundon), rule_(rule) {}
 
 void WaterTools::createShower() {
-  showerbtn = scene_pictures::addAnchored(&scene_, "shower_btn.png", kButtonWaiting, {0.5f, 0.5f}, rule_.buttonZ);
-  showertool = scene_pictures::addAnchored(&scene_, "Shower.png", kToolWaiting, {0.2f, 0.85f}, kToolZ);
-  showercaption = scene_pictures::addAnchored(&scene_, "Showerhint.png", kCaption, {0.5f, 0.5f}, kCaptionZ);
+  showerbtn = addPicture(&scene_, "shower_btn.png", kButtonWaiting, {0.5f, 0.5f}, rule_.buttonZ);
+  showertool = addPicture(&scene_, "Shower.png", kToolWaiting, {0.2f, 0.85f}, kToolZ);
+  showercaption = addPicture(&scene_, "Showerhint.png", kCaption, {0.5f, 0.5f}, kCaptionZ);
   showercaption->setVisible(false);
 }
 
 void WaterTools::createWaterRemover() {
-  waterremoverbtn = scene_pictures::addAnchored(&scene_, "water_remover_btn.png", kButtonWaiting, {0.5f, 0.5f}, rule_.buttonZ);
-  waterremovertool = scene_pictures::addAnchored(&scene_, "Water_remover.png", kToolWaiting, {0.3f, 0.8f}, kToolZ);
-  waterremovercaption = scene_pictures::addAnchored(&scene_, "Water-Remover.png", kCaption, {0.5f, 0.5f}, kCaptionZ);
+  waterremoverbtn = addPicture(&scene_, "water_remover_btn.png", kButtonWaiting, {0.5f, 0.5f}, rule_.buttonZ);
+  waterremovertool = addPicture(&scene_, "Water_remover.png", kToolWaiting, {0.3f, 0.8f}, kToolZ);
+  waterremovercaption = addPicture(&scene_, "Water-Remover.png", kCaption, {0.5f, 0.5f}, kCaptionZ);
   waterremovercaption->setVisible(false);
 }
 
@@ -87,7 +94,7 @@ void WaterTools::createWaterRemover() {
 
 void WaterTools::pickShower(Vec2 finger) {
   showerstate = 1;
-  panel_motion::showCaption(showercaption, kCaptionFade);
+  showCaption(showercaption);
   if (rule_.showerPickedAtFinger) {
     showertool->setPosition(finger);
   } else {
@@ -102,7 +109,7 @@ WaterMove WaterTools::dragShower(Vec2 finger) {
   if (!(finger.y < layout::refY(rule_.moveBelowY) && finger.x > layout::refX(rule_.moveRightOfX))) return move;
   showertool->setPosition(finger);
   scene_.toolparticles->setPosition(finger + offsetPoints(rule_.streamOffset));
-  move.soundStarted = sound_.start("Shower.m4a");
+  move.soundStarted = startSound("Shower.m4a");
   move.inArea = finger.x > layout::refX(rule_.fillRightOfX) && finger.y > layout::refY(rule_.fillAboveY) &&
                 finger.x < layout::refX(rule_.fillLeftOfX);
   if (!move.inArea) return move;
@@ -124,7 +131,7 @@ void WaterTools::finishShower() {
     parkStream();
   }
   placeAt(showertool, kToolDone);
-  panel_motion::hideCaption(showercaption, kCaptionFade);
+  hideCaption(showercaption);
   if (rule_.waterSwaysWhenFull) swayWater();
 }
 
@@ -135,21 +142,21 @@ void WaterTools::swayWater() {
 }
 
 void WaterTools::releaseShower() {
-  sound_.on = 0;
+  toolsoundon_ = 0;
   showerstate = 0;
   parkStream();
   placeAt(showerbtn, kSlot);
   placeAt(showertool, kToolWaiting);
-  panel_motion::hideCaption(showercaption, kCaptionFade);
+  hideCaption(showercaption);
   scene_.functionimageeffect(showerbtn);
-  sound_.stop();
+  stopSound();
 }
 
 // --- water remover --------------------------------------------------------------------------
 
 void WaterTools::pickWaterRemover() {
   waterremoverstate = 1;
-  panel_motion::showCaption(waterremovercaption, kCaptionFade);
+  showCaption(waterremovercaption);
   placeAt(waterremovertool, kSlot);
   placeAt(waterremoverbtn, kButtonWaiting);
   scene_.mouthwater->stopAllActions();
@@ -162,9 +169,9 @@ WaterMove WaterTools::dragWaterRemover(Vec2 finger) {
   move.inArea = finger.y > layout::refY(rule_.drainAboveY) && finger.x < layout::refX(rule_.drainLeftOfX) &&
                 finger.y < layout::refY(rule_.drainBelowY);
   if (!rule_.drainSoundOnlyInArea || move.inArea) {
-    move.soundStarted = sound_.start("Vaccume.m4a");
+    move.soundStarted = startSound("Vaccume.m4a");
   } else {
-    sound_.stop();
+    stopSound();
   }
   if (!move.inArea) return move;
   scene_.mouthwater->applyScale(waterlevel);
@@ -177,17 +184,17 @@ void WaterTools::finishWaterRemover() {
   engine::log("Water: %f", waterlevel);
   waterremoverstate = 2;
   placeAt(waterremovertool, kToolDone);
-  panel_motion::hideCaption(waterremovercaption, kCaptionFade);
+  hideCaption(waterremovercaption);
 }
 
 void WaterTools::releaseWaterRemover() {
   waterremoverstate = 0;
-  sound_.on = 0;
+  toolsoundon_ = 0;
   placeAt(waterremoverbtn, kSlot);
   placeAt(waterremovertool, kToolWaiting);
-  panel_motion::hideCaption(waterremovercaption, kCaptionFade);
+  hideCaption(waterremovercaption);
   scene_.functionimageeffect(waterremoverbtn);
-  sound_.stop();
+  stopSound();
 }
 
 // --- shared ---------------------------------------------------------------------------------
@@ -198,4 +205,29 @@ void WaterTools::parkStream() {
   const ToolParticlesLayout& parked = scene_.faceLayout().toolParticles;
   stream->setPosition(parked.parkedInReferenceUnits ? layout::refPoint(parked.parked.x, parked.parked.y)
                                                     : parked.parked);
+}
+
+bool WaterTools::startSound(const char* file) {
+  if (toolsoundon_ != 0) return false;
+  VynSound::playEffect(file, true);
+  toolsoundon_ = 1;
+  return true;
+}
+
+void WaterTools::stopSound() {
+  VynSound::stopAllEffects();
+  toolsoundon_ = 0;
+}
+
+// A caption that fades in while an earlier fade still runs would end up at the older fade's
+// opacity, so each fade replaces the one before.
+void WaterTools::showCaption(VynImage* caption) {
+  caption->stopAllActions();
+  caption->setVisible(true);
+  caption->runAction(VynFadeIn::applyFadeIn(kCaptionFade));
+}
+
+void WaterTools::hideCaption(VynImage* caption) {
+  caption->stopAllActions();
+  caption->runAction(VynFadeOut::applyFadeOut(kCaptionFade));
 }

@@ -2,7 +2,6 @@
 
 #include "engine/base/Geometry.h"
 #include "phases/PhaseScene.h"
-#include "phases/ToolSound.h"
 
 class VynImage;
 
@@ -60,8 +59,9 @@ class WaterTools {
  public:
   using Scene = PhaseScene<FaceScene>;
 
-  // `sound` is the scene's looping sound of the held tool, shared with its other tools.
-  WaterTools(Scene& scene, ToolSound& sound, const WaterToolsRule& rule);
+  // `toolsoundon` is the scene's flag of the held tool's looping sound, shared with its other
+  // tools.
+  WaterTools(Scene& scene, int& toolsoundon, const WaterToolsRule& rule);
 
   // Creates the shower's button, tool and caption on the scene, then the water remover's. The
   // buttons wait right of the page; the tools wait at (1500, 60).
@@ -93,9 +93,13 @@ class WaterTools {
   VynImage* waterremovercaption = nullptr;
 
  private:
+  bool startSound(const char* file);
+  void stopSound();
+  void showCaption(VynImage* caption);
+  void hideCaption(VynImage* caption);
   void swayWater();
 
   Scene& scene_;
-  ToolSound& sound_;
+  int& toolsoundon_;
   const WaterToolsRule& rule_;
 };

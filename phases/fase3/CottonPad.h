@@ -1,54 +1,54 @@
 #pragma once
 
-#include "engine/base/Geometry.h"
 #include "engine/base/Selectors.h"
-#include "patient/FaceScene.h"
-#include "phases/Fase3Layout.h"
-#include "phases/PhaseScene.h"
-#include "phases/ToolSound.h"
+#include "phases/fase3/Fase3Steps.h"
 
 class VynImage;
 
 namespace fase3 {
 
-// The cotton pad that wipes the six dirt patches of the mouth. Every patch it covers in a move
-// loses a little of its dirt and the pad soils a little; a lifted pad is thrown into the dustbin
-// and sinks through it, and the next pick takes a fresh one. The step ends when every patch is
-// clean.
-//
-// States: 0 in the panel, 1 held, 2 done. The button's pointer is the scene's, and so is the
-// once-timer `sink` that sinks a thrown pad (it calls sink()).
+// Fase3's dirt remover: a cotton pad that wipes the six dirt patches, soiling as it goes, and is
+// thrown into the dustbin when the finger lifts; a fresh one comes with the next pick.
+// dirtremoverstate is 0 in the panel, 1 held, 2 done (every patch wiped).
 class CottonPad {
  public:
-  using Scene = PhaseScene<FaceScene>;
+  // `toolsoundon` is the scene's flag of the held tool's looping sound; `sinkTimer` is the
+  // scene's once-timer that lets a thrown pad sink through the dustbin.
+  CottonPad(Scene& scene, int& toolsoundon, engine::TimerSelector sinkTimer)
+      : scene_(scene), toolsoundon_(toolsoundon), sinkTimer_(sinkTimer) {}
+  CottonPad(const CottonPad&) = delete;
+  CottonPad& operator=(const CottonPad&) = delete;
 
-  CottonPad(Scene& scene, ToolSound& sound, VynImage*& button, engine::TimerSelector sink)
-      : button(button), scene_(scene), sound_(sound), sinkTimer_(sink) {}
+  // The touch steps, which test the pad's own state only.
+  void onTouchBegan();
+  void onTouchMoved();
+  void onTouchEnded();
 
-  // Its button (hanging off the page), the clean pad with its soiled overlay, and the caption.
-  void create();
+  // The button slides in to the panel with the arrival sound.
+  void arriveInPanel();
+  // Every dirt counter full again.
+  void resetDirt();
+  // The thrown pad sinks between the dustbin's halves.
+  void sinkIntoDustbin();
 
-  void pick(engine::Vec2 finger);
-  void drag(engine::Vec2 finger);
-  // The pad flies over the dustbin; the sink follows a moment later.
-  void throwAway();
-  void sink();
-  bool clean() const;
-
-  VynImage*& button;
-  VynImage* cottonclean = nullptr;
-  VynImage* cottondirty = nullptr;  // the soiled overlay, as opaque as the pad is dirty
-  VynImage* caption = nullptr;
-  int state = 0;
-  float dirtalpha[6] = {kDirtStart, kDirtStart, kDirtStart, kDirtStart, kDirtStart, kDirtStart};
+  int dirtremoverstate = 0;
+  float dirtalpha[6] = {};
   float cottondirt = 0;
 
+  VynImage* dirtremoverbtn = nullptr;
+  VynImage* cottonclean = nullptr;
+  VynImage* cottondirty = nullptr;
+  VynImage* dirtremovercaption = nullptr;
+
  private:
-  void finish();
-  VynImage* patch(int index) const;
+  void pickdirtremover();
+  void dragdirtremover();
+  void finishdirtremover();
+  void throwpad();
+  VynImage* dirtpatch(int index) const;
 
   Scene& scene_;
-  ToolSound& sound_;
+  int& toolsoundon_;
   engine::TimerSelector sinkTimer_;
 };
 

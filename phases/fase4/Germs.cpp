@@ -7,12 +7,11 @@
 #include "kit/VynImage.h"
 #include "kit/VynParticle.h"
 #include "kit/VynSound.h"
-#include "phases/PhaseEffects.h"
 #include "phases/ScenePictures.h"
 
 namespace fase4 {
 
-void Germs::create() {
+void Germs::createGerms() {
   for (int k = 1; k <= kGermCount; ++k) {
     const std::string picture = "g" + std::to_string(k) + ".png";
     VynImage* germ = scene_pictures::add(&scene_, picture.c_str(), kGerms[k - 1], kGermZ);
@@ -26,33 +25,28 @@ void Germs::create() {
   }
 }
 
-void Germs::createCaption() { caption = scene_pictures::add(&scene_, kGermsCaption, kCaption, kCaptionZ); }
-
 // A killed germ has scale 0; its empty box could still hold a tap on its very middle, so killed
 // germs are skipped.
-bool Germs::tap(engine::Vec2 finger) {
+void Germs::tapgerms() {
   for (int i = 0; i < kGermCount; ++i) {
-    if (germs[i]->scaleX() > 0 && germs[i]->boundingBox().containsPoint(finger)) kill(i, finger);
+    if (germs[i]->scaleX() > 0 && hits(germs[i], scene_.touchpoint)) killgerm(i);
   }
-  if (count != kGermCount) return false;
-  caption->runAction(VynFadeOut::applyFadeOut(kCaptionFade));
-  count = kGermCount + 1;
-  return true;
+  if (germcount != kGermCount) return;
+  if (done_) done_();
+  germscaption->runAction(VynFadeOut::applyFadeOut(kCaptionFade));
+  germcount = kGermCount + 1;
 }
 
-// The blast leaves the scene once it is spent.
-void Germs::kill(int index, engine::Vec2 finger) {
+void Germs::killgerm(int index) {
+  const Vec2 finger = scene_.touchpoint;
   engine::ParticleSystem* blast = VynParticle::particleAdd(nullptr, "germblastparticals.plist", finger.x, finger.y);
   blast->setScaleX(layout::refScaleX(1));
   blast->setScaleY(layout::refScaleY(1));
-  scene_.addChild(blast, kBlastZ);
-  const engine::Vec2 away = layout::refPoint(kBlastAway.x, kBlastAway.y);
-  blast->runAction(VynSequence::applySequence(
-      VynDelayTime::applyDelayTime(kBlastShows), VynHide::create(), VynMoveTo::applyMove(kBlastLeaves, away.x, away.y),
-      PhaseEffects::leaveParent(), nullptr));
+  scene_.addChild(blast, 15);
+  removeWhenSpent(blast, kBlastShows, kBlastLeaves, kBlastAway);
   germs[index]->stopAllActions();
   germs[index]->applyScale(0);
-  ++count;
+  ++germcount;
   scene_.unscheduleRandomExpressions();
   scene_.happyExpression();
   scene_.scheduleExpression(FaceExpression::Normal, kGermFace);

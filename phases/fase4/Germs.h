@@ -1,38 +1,37 @@
 #pragma once
 
-#include "engine/base/Geometry.h"
-#include "patient/FaceScene.h"
+#include <functional>
+
 #include "phases/Fase4Layout.h"
-#include "phases/PhaseScene.h"
+#include "phases/fase4/Fase4Steps.h"
 
 class VynImage;
 
 namespace fase4 {
 
-// The five pulsing germs in the patient's mouth and their caption. A tap kills every live germ
-// under the finger with a blast, a happy face and its sound; the step closes with the last one.
+// Fase4's first step: five pulsing germs in the mouth, each tapped away with a blast. germcount
+// counts the germs tapped; it is 6 once the step is closed. Done when the last one goes.
 class Germs {
  public:
-  using Scene = PhaseScene<FaceScene>;
-
   explicit Germs(Scene& scene) : scene_(scene) {}
+  Germs(const Germs&) = delete;
+  Germs& operator=(const Germs&) = delete;
 
-  // The germs, following the face; then the caption, shown.
-  void create();
-  void createCaption();
-  // Kills the live germs under `finger`. True when the last germ went with this tap: the
-  // caption then fades and the count closes at kGermCount + 1.
-  bool tap(engine::Vec2 finger);
-  bool cleared() const { return count == kGermCount + 1; }
+  // The germs on the layer, pulsing, leaning with the face.
+  void createGerms();
+  // Every germ under the scene's touch point goes; the last one closes the step.
+  void tapgerms();
+  void whenDone(std::function<void()> next) { done_ = std::move(next); }
 
+  int germcount = 0;
   VynImage* germs[kGermCount] = {};
-  VynImage* caption = nullptr;
-  int count = 0;  // germs tapped; kGermCount + 1 once the step is closed
+  VynImage* germscaption = nullptr;
 
  private:
-  void kill(int index, engine::Vec2 finger);
+  void killgerm(int index);
 
   Scene& scene_;
+  std::function<void()> done_;
 };
 
 }  // namespace fase4

@@ -2,17 +2,30 @@
 
 #include "kit/VynImage.h"
 #include "kit/VynSound.h"
-#include "phases/FaceReactions.h"
-#include "phases/PanelMotion.h"
 
 namespace fase4 {
 
-void TongueCleaner::pick(engine::Vec2 finger) {
+void TongueCleaner::onTouchBegan() {
+  if (tonguestate == 0 && hits(tonguecleanerbtn, scene_.touchpoint)) pickTongueCleaner();
+}
+
+void TongueCleaner::onTouchMoved() {
+  if (tonguestate == 1) dragTongueCleaner();
+}
+
+void TongueCleaner::onTouchEnded() {
+  if (tonguestate == 1) releaseTongueCleaner();
+}
+
+void TongueCleaner::pickTongueCleaner() {
   VynSound::playEffect("Object Select.m4a");
   scene_.stopactions();
   scene_.functiontounganimation(true);
   scene_.swellanimation();
-  panel.take(finger, kButtonTaken, kCaptionFade);
+  placeAt(tonguecleanerbtn, kButtonTaken);
+  tonguecleanertool->setPosition(scene_.touchpoint);
+  showCaption(tonguecleanercaption);
+  tonguestate = 1;
   scene_.unscheduleRandomExpressions();
   scene_.unscheduleExpression(FaceExpression::BlinkingEye);
   scene_.scheduleExpression(FaceExpression::BlinkingEye, kBlinkAfterPick);
@@ -20,33 +33,42 @@ void TongueCleaner::pick(engine::Vec2 finger) {
 }
 
 // Moves that miss the tongue dirt change nothing; the sound plays on until the release.
-bool TongueCleaner::drag(engine::Vec2 finger) {
-  panel.tool->setPosition(finger);
-  if (!panel.tool->boundingBox().intersectsRect(scene_.tonguedirt->boundingBox())) return false;
-  sound_.start("Tongue Cleaner.m4a");
-  if (dirtLeft > 0) {
-    scene_.tonguedirt->setOpacity(static_cast<unsigned char>(dirtLeft));
-    --dirtLeft;
-    return false;
+void TongueCleaner::dragTongueCleaner() {
+  tonguecleanertool->setPosition(scene_.touchpoint);
+  VynImage* dirt = scene_.tonguedirt;
+  if (!tonguecleanertool->boundingBox().intersectsRect(dirt->boundingBox())) return;
+  if (toolsoundon_ == 0) {
+    VynSound::playEffect("Tongue Cleaner.m4a", true);
+    toolsoundon_ = 1;
   }
-  finish(finger);
-  return true;
+  if (tonguedirtcount > 0) {
+    dirt->setOpacity(static_cast<unsigned char>(tonguedirtcount));
+    --tonguedirtcount;
+  } else {
+    finishTongueCleaner();
+  }
 }
 
-void TongueCleaner::finish(engine::Vec2 finger) {
-  scene_.completionburst(finger, 0.5f);
-  panel_motion::placeAt(panel.tool, kToolWaiting);
-  panel.state = 2;
-  face_reactions::blinkAndRest(scene_, kToolDoneFace);
-  sound_.stop();
-  panel_motion::hideCaption(panel.caption, kCaptionFade);
+void TongueCleaner::finishTongueCleaner() {
+  scene_.completionburst(scene_.touchpoint, 0.5f);
+  placeAt(tonguecleanertool, kToolWaiting);
+  tonguestate = 2;
+  blinkAndRest(scene_, kToolDoneFace);
+  VynSound::stopAllEffects();
+  if (done_) done_();
+  hideCaption(tonguecleanercaption);
+  toolsoundon_ = 0;
   scene_.leavetoolholdmode();
 }
 
-void TongueCleaner::release() {
-  panel.giveBack(kSlot, kToolWaiting, kCaptionFade);
-  face_reactions::blinkAndRest(scene_, kToolBackFace);
-  sound_.stop();
+void TongueCleaner::releaseTongueCleaner() {
+  placeAt(tonguecleanerbtn, kSlot);
+  hideCaption(tonguecleanercaption);
+  placeAt(tonguecleanertool, kToolWaiting);
+  tonguestate = 0;
+  blinkAndRest(scene_, kToolBackFace);
+  VynSound::stopAllEffects();
+  toolsoundon_ = 0;
   scene_.leavetoolholdmode();
 }
 

@@ -1,35 +1,44 @@
 #pragma once
 
-#include "engine/base/Geometry.h"
-#include "patient/FaceScene.h"
+#include <functional>
+
 #include "phases/Fase4Layout.h"
-#include "phases/PanelTool.h"
-#include "phases/PhaseScene.h"
-#include "phases/ToolSound.h"
+#include "phases/fase4/Fase4Steps.h"
+
+class VynImage;
 
 namespace fase4 {
 
-// The tongue cleaner, the first tool after the germs: each move over the coated tongue takes
-// one step of its coat's opacity away; a clean tongue ends the step.
+// The tongue cleaner: rubbed over the coated tongue, it fades the tongue dirt a step per move.
+// tonguestate is 0 in the panel, 1 held, 2 done. Done once the dirt is gone.
 class TongueCleaner {
  public:
-  using Scene = PhaseScene<FaceScene>;
+  // `toolsoundon` is the scene's flag of the held tool's looping sound.
+  TongueCleaner(Scene& scene, int& toolsoundon) : scene_(scene), toolsoundon_(toolsoundon) {}
+  TongueCleaner(const TongueCleaner&) = delete;
+  TongueCleaner& operator=(const TongueCleaner&) = delete;
 
-  TongueCleaner(Scene& scene, ToolSound& sound, VynImage*& button) : panel(button), scene_(scene), sound_(sound) {}
+  // The touch steps, which test the cleaner's own state only.
+  void onTouchBegan();
+  void onTouchMoved();
+  void onTouchEnded();
+  void whenDone(std::function<void()> next) { done_ = std::move(next); }
 
-  void pick(engine::Vec2 finger);
-  // True when this move cleaned the tongue and ended the step.
-  bool drag(engine::Vec2 finger);
-  void release();
-
-  PanelTool panel;
-  int dirtLeft = kTongueDirtStart;  // the coat's next opacity
+  int tonguestate = 0;
+  int tonguedirtcount = kTongueDirtStart;
+  VynImage* tonguecleanerbtn = nullptr;
+  VynImage* tonguecleanertool = nullptr;
+  VynImage* tonguecleanercaption = nullptr;
 
  private:
-  void finish(engine::Vec2 finger);
+  void pickTongueCleaner();
+  void dragTongueCleaner();
+  void finishTongueCleaner();
+  void releaseTongueCleaner();
 
   Scene& scene_;
-  ToolSound& sound_;
+  int& toolsoundon_;
+  std::function<void()> done_;
 };
 
 }  // namespace fase4

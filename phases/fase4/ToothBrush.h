@@ -1,43 +1,55 @@
 #pragma once
 
-#include "engine/base/Geometry.h"
+#include <functional>
+
 #include "engine/particles/ParticleSystem.h"
-#include "patient/FaceScene.h"
 #include "phases/Fase4Layout.h"
-#include "phases/PanelTool.h"
-#include "phases/PhaseScene.h"
-#include "phases/ToolSound.h"
-#include "phases/fase4/Foam.h"
+#include "phases/fase4/Fase4Steps.h"
+
+class VynImage;
 
 namespace fase4 {
 
-// The tooth brush, which covers the teeth with foam. Its head works left of the finger (the
-// rig's inject mark shows where); the sponge particles show there while it soaps a bubble.
-// More than kBubblesToBrush full bubbles end the step, and the foam starts to swell.
+class Foam;
+
+// The tooth brush: its head (the face's inject mark, moved with it) soaps every bubble it
+// covers, with the sponge particles there, until enough bubbles are full. brushstate is 0 in
+// the panel, 1 held, 2 done. Done once the teeth are foamy.
 class ToothBrush {
  public:
-  using Scene = PhaseScene<FaceScene>;
+  // `toolsoundon` is the scene's flag of the held tool's looping sound.
+  ToothBrush(Scene& scene, Foam& foam, int& toolsoundon) : scene_(scene), foam_(foam), toolsoundon_(toolsoundon) {}
+  ToothBrush(const ToothBrush&) = delete;
+  ToothBrush& operator=(const ToothBrush&) = delete;
 
-  ToothBrush(Scene& scene, ToolSound& sound, Foam& foam, VynImage*& button)
-      : panel(button), scene_(scene), sound_(sound), foam_(foam) {}
+  // The touch steps, which test the brush's own state only.
+  void onTouchBegan();
+  void onTouchMoved();
+  void onTouchEnded();
+  void whenDone(std::function<void()> next) { done_ = std::move(next); }
 
-  // The sponge particles, parked off the page.
+  // The sponge particles, parked beside the page.
   void createSponge();
-  void pick(engine::Vec2 finger);
-  // True when this move ended the step.
-  bool drag(engine::Vec2 finger);
-  void release();
+  // The button slides in to the panel with the arrival sound.
+  void arriveInPanel();
 
-  PanelTool panel;
-  engine::ParticleSystem* sponge = nullptr;
+  int brushstate = 0;
+  VynImage* toothbrushbtn = nullptr;
+  VynImage* toothbrushtool = nullptr;
+  VynImage* toothbrushcaption = nullptr;
+  engine::ParticleSystem* spongeparticles = nullptr;
 
  private:
-  void finish(engine::Vec2 finger);
-  static engine::Vec2 head(engine::Vec2 finger);
+  void pickBrush();
+  void dragBrush();
+  void finishBrush();
+  void releaseBrush();
+  engine::Vec2 brushhead() const;
 
   Scene& scene_;
-  ToolSound& sound_;
   Foam& foam_;
+  int& toolsoundon_;
+  std::function<void()> done_;
 };
 
 }  // namespace fase4

@@ -12,36 +12,34 @@
 #include "phases/LumafenPhase5Layout.h"
 #include "phases/ScenePictures.h"
 
-using engine::Vec2;
-
 namespace lumafen {
 
-void ThroatLight::createLight(engine::Node* layer) {
-  darkoverlay = DarkOverlay::overlayAdd(layer, "BLACKPART.png");
+void ThroatLight::functioncreatelight() {
+  darkoverlay = DarkOverlay::overlayAdd(&layer_, "BLACKPART.png");
   darkoverlay->setPosition(layout::refPoint(kLightStart.x, kLightStart.y));
   darkoverlay->applyScaleX(layout::refScaleX(1));
   darkoverlay->applyScaleY(layout::refScaleY(1));
   darkoverlay->applyScale(layout::refScale(kOverlayScale));
-  lightcircle = scene_pictures::add(layer, "Round.png", kLightStart, 0);
+  lightcircle = scene_pictures::add(&layer_, "Round.png", kLightStart, 0);
 }
 
-void ThroatLight::createJoystick(engine::Node* layer) {
-  joystickbase = scene_pictures::add(layer, "Joystick_Direction.png", kJoystick, 0);
-  layer->reorderChild(joystickbase, kJoystickZ);
+void ThroatLight::functioncreatejoystick() {
+  joystickbase = scene_pictures::add(&layer_, "Joystick_Direction.png", kJoystick, 0);
+  layer_.reorderChild(joystickbase, kJoystickZ);
   joystickradius = joystickbase->contentSize().width * 0.5f * joystickbase->scaleX();
   joystickcentre = joystickbase->position();
-  joystickknob = VynImage::imageAdd(layer, "Joystick_Move.png", joystickcentre.x, joystickcentre.y);
+  joystickknob = VynImage::imageAdd(&layer_, "Joystick_Move.png", joystickcentre.x, joystickcentre.y);
   joystickknob->applyScale(layout::refScale(1));
-  layer->reorderChild(joystickknob, kJoystickZ);
+  layer_.reorderChild(joystickknob, kJoystickZ);
 }
 
-void ThroatLight::touchBegan(Vec2 point) {
+void ThroatLight::grabJoystick(Vec2 point) {
   if (!joystickknob->boundingBox().containsPoint(point)) return;
   VynSound::playEffect("Joystick.m4a", true);
   joystickactive = true;
 }
 
-void ThroatLight::touchMoved(Vec2 point) {
+void ThroatLight::steerJoystick(Vec2 point) {
   if (!joystickactive || !joystick::insideBase(joystickcentre, joystickradius, point)) return;
   joystickknob->setPosition(point);
   const std::optional<joystick::Zone> zone = joystick::chooseZone(joystickcentre, joystickradius, point);
@@ -50,25 +48,20 @@ void ThroatLight::touchMoved(Vec2 point) {
   lightvelocity = joystick::zoneVelocity(*zone, kLightStepPoints);
 }
 
-// The joystick's sound stops with it.
-void ThroatLight::touchEnded() {
+void ThroatLight::releaseJoystick() {
   if (joystickactive) VynSound::stopAllEffects();
   joystickactive = false;
   joystickknob->setPosition(joystickcentre);
   lightvelocity = Vec2(0, 0);
 }
 
-void ThroatLight::fly() {
+void ThroatLight::moveLight() {
   if (!joystickactive || (lightvelocity.x == 0 && lightvelocity.y == 0)) return;
   const Vec2 next = lightcircle->position() + lightvelocity;
   const engine::Size window = engine::Director::shared().winSize();
   if (!engine::Rect(0, 0, window.width, window.height).containsPoint(next)) return;
   lightcircle->setPosition(next);
   darkoverlay->setPosition(next);
-}
-
-bool ThroatLight::lights(const VynImage* defect) const {
-  return lightcircle->boundingBox().intersectsRect(defect->boundingBox());
 }
 
 }  // namespace lumafen

@@ -1,41 +1,47 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
-#include "engine/scene/Node.h"
 
+namespace engine {
+class Node;
+}
 class DarkOverlay;
 class VynImage;
 
 namespace lumafen {
 
-// The circle of light in the dark throat and the on-screen joystick that steers it. The dark
-// overlay's hole always moves with the light. While the knob is held in the joystick's base the
-// light moves every frame in the direction of the knob's zone, and stops at the window's edge.
+// The light in the dark throat and the on-screen joystick that steers it: a circle of light with
+// the black overlay's hole around it, which move together, and the joystick's base and knob.
+// While the knob is held, the light goes on moving every frame the way the knob points.
 class ThroatLight {
  public:
-  // The overlay and the light at their start; the joystick, later, over everything else.
-  void createLight(engine::Node* layer);
-  void createJoystick(engine::Node* layer);
+  explicit ThroatLight(engine::Node& layer) : layer_(layer) {}
+  ThroatLight(const ThroatLight&) = delete;
+  ThroatLight& operator=(const ThroatLight&) = delete;
 
-  // A touch beginning on the knob takes it (with its looping sound).
-  void touchBegan(engine::Vec2 point);
-  // The held knob follows a touch inside the base and sets the light's direction.
-  void touchMoved(engine::Vec2 point);
-  // The knob goes back to the centre and the light stops.
-  void touchEnded();
-  // One frame of the light's movement.
-  void fly();
+  void functioncreatelight();
+  void functioncreatejoystick();
 
-  bool lights(const VynImage* defect) const;
+  // A touch that begins on the knob takes the joystick, with its looping sound.
+  void grabJoystick(engine::Vec2 point);
+  // A held knob follows a finger inside the base and sets the light's direction.
+  void steerJoystick(engine::Vec2 point);
+  // The finger lifts: the knob springs back and the light stops.
+  void releaseJoystick();
+  // One frame's step of the light; it stays inside the window.
+  void moveLight();
 
-  DarkOverlay* darkoverlay = nullptr;
-  VynImage* lightcircle = nullptr;
-  VynImage* joystickbase = nullptr;
-  VynImage* joystickknob = nullptr;
   engine::Vec2 joystickcentre;
   float joystickradius = 0;
   engine::Vec2 lightvelocity;
   bool joystickactive = false;
+  DarkOverlay* darkoverlay = nullptr;
+  VynImage* lightcircle = nullptr;
+  VynImage* joystickbase = nullptr;
+  VynImage* joystickknob = nullptr;
+
+ private:
+  engine::Node& layer_;
 };
 
 }  // namespace lumafen
