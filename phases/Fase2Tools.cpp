@@ -10,12 +10,12 @@
 #include "kit/VynSound.h"
 #include "kit/VynTimer.h"
 #include "phases/Fase2.h"
-#include "phases/ScenePictures.h"
 #include "phases/PhaseScale.h"
+#include "phases/ScenePictures.h"
 
 using engine::Vec2;
-using scene_pictures::placeAt;
 using layout::refPoint;
+using scene_pictures::placeAt;
 using namespace fase2;
 
 namespace {

@@ -13,8 +13,8 @@
 #include "phases/ScenePictures.h"
 
 using engine::Vec2;
-using scene_pictures::placeAt;
 using layout::refPoint;
+using scene_pictures::placeAt;
 using namespace fase2;
 
 namespace {
