@@ -21,7 +21,7 @@ namespace {
 // One picture as the scene makes it: reference position, anchor, z-order, and whether it
 // starts hidden (else shown, often off the page).
 struct Picture {
-  VynImage* Fase2::*member;
+  VynImage*& (*member)(Fase2&);
   const char* file;
   Vec2 position;
   Vec2 anchor;
@@ -33,29 +33,29 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 
 // In the order the scene makes them, after the blood remover's button.
 const Picture kPictures[] = {
-    {&Fase2::creamfillerbtn, "cream_filler_btn.png", kWaiting, kCentre, 14, false},
-    {&Fase2::creamremoverbtn, "cream_remover_btn.png", kCreamRemoverWaiting, kCentre, 14, false},
-    {&Fase2::dropperbtn, "tool_droper_btn.png", kWaiting, kCentre, 14, false},
-    {&Fase2::melterbtn, "tool_melter_btn.png", kWaiting, kCentre, 14, false},
-    {&Fase2::bloodremoveroutline, "blood_remover black.png", kBloodRemoverSpot, kCentre, 4, true},
-    {&Fase2::creamfilleroutline, "cream_filler black.png", kCreamFillerSpot, kCentre, 4, true},
-    {&Fase2::creamremoveroutline, "cream_remover black.png", kCreamRemoverSpot, kCentre, 4, true},
-    {&Fase2::dropperoutline, "tool_dropper black.png", kDropperSpot, kCentre, 4, true},
-    {&Fase2::melteroutline, "tool_melter1 black.png", kMelterSpot, kCentre, 4, true},
-    {&Fase2::bloodremovertool, "blood_remover.png", kToolAway, kCentre, 30, false},
-    {&Fase2::creamfillertool, "cream_filler.png", kToolAway, kCentre, 30, false},
-    {&Fase2::creamremovertool, "cream_remover.png", kToolAway, kCreamRemoverAnchor, 30, false},
-    {&Fase2::droppertool, "tool_dropper.png", kToolAway, kCentre, 30, false},
-    {&Fase2::meltertool, "tool_melter1.png", kToolAway, kCentre, 30, false},
-    {&Fase2::dentanim, "cfanimdent_1.png", kToolAway, kCentre, 4, false},
-    {&Fase2::fillanim, "cfanim_1.png", kToolAway, kCentre, 4, false},
-    {&Fase2::meltedpiece, "tool_after_melt.png", kMeltedWaiting, kCentre, 4, true},
-    {&Fase2::droppedpiece, "tool.png", kDroppedWaiting, {0.5f, 1}, 29, false},
-    {&Fase2::bloodremovercaption, "Blood-Remover-Stick.png", kBloodCaption, kCentre, 16, true},
-    {&Fase2::creamfillercaption, "Cream-Filler.png", kCaption, kCentre, 16, true},
-    {&Fase2::creamremovercaption, "Cream-Rmover.png", kCaption, kCentre, 16, true},
-    {&Fase2::droppercaption, "Dropper.png", kCaption, kCentre, 16, true},
-    {&Fase2::meltercaption, "Tool-Melter.png", kCaption, kCentre, 16, true},
+    {[](Fase2& s) -> VynImage*& { return s.creamfiller.button; }, "cream_filler_btn.png", kWaiting, kCentre, 14, false},
+    {[](Fase2& s) -> VynImage*& { return s.creamremover.button; }, "cream_remover_btn.png", kCreamRemoverWaiting, kCentre, 14, false},
+    {[](Fase2& s) -> VynImage*& { return s.dropper.button; }, "tool_droper_btn.png", kWaiting, kCentre, 14, false},
+    {[](Fase2& s) -> VynImage*& { return s.melter.button; }, "tool_melter_btn.png", kWaiting, kCentre, 14, false},
+    {[](Fase2& s) -> VynImage*& { return s.bloodremover.outline; }, "blood_remover black.png", kBloodRemoverSpot, kCentre, 4, true},
+    {[](Fase2& s) -> VynImage*& { return s.creamfiller.outline; }, "cream_filler black.png", kCreamFillerSpot, kCentre, 4, true},
+    {[](Fase2& s) -> VynImage*& { return s.creamremover.outline; }, "cream_remover black.png", kCreamRemoverSpot, kCentre, 4, true},
+    {[](Fase2& s) -> VynImage*& { return s.dropper.outline; }, "tool_dropper black.png", kDropperSpot, kCentre, 4, true},
+    {[](Fase2& s) -> VynImage*& { return s.melter.outline; }, "tool_melter1 black.png", kMelterSpot, kCentre, 4, true},
+    {[](Fase2& s) -> VynImage*& { return s.bloodremover.tool; }, "blood_remover.png", kToolAway, kCentre, 30, false},
+    {[](Fase2& s) -> VynImage*& { return s.creamfiller.tool; }, "cream_filler.png", kToolAway, kCentre, 30, false},
+    {[](Fase2& s) -> VynImage*& { return s.creamremover.tool; }, "cream_remover.png", kToolAway, kCreamRemoverAnchor, 30, false},
+    {[](Fase2& s) -> VynImage*& { return s.dropper.tool; }, "tool_dropper.png", kToolAway, kCentre, 30, false},
+    {[](Fase2& s) -> VynImage*& { return s.melter.tool; }, "tool_melter1.png", kToolAway, kCentre, 30, false},
+    {[](Fase2& s) -> VynImage*& { return s.dentanim; }, "cfanimdent_1.png", kToolAway, kCentre, 4, false},
+    {[](Fase2& s) -> VynImage*& { return s.fillanim; }, "cfanim_1.png", kToolAway, kCentre, 4, false},
+    {[](Fase2& s) -> VynImage*& { return s.meltedpiece; }, "tool_after_melt.png", kMeltedWaiting, kCentre, 4, true},
+    {[](Fase2& s) -> VynImage*& { return s.droppedpiece; }, "tool.png", kDroppedWaiting, {0.5f, 1}, 29, false},
+    {[](Fase2& s) -> VynImage*& { return s.bloodremover.caption; }, "Blood-Remover-Stick.png", kBloodCaption, kCentre, 16, true},
+    {[](Fase2& s) -> VynImage*& { return s.creamfiller.caption; }, "Cream-Filler.png", kCaption, kCentre, 16, true},
+    {[](Fase2& s) -> VynImage*& { return s.creamremover.caption; }, "Cream-Rmover.png", kCaption, kCentre, 16, true},
+    {[](Fase2& s) -> VynImage*& { return s.dropper.caption; }, "Dropper.png", kCaption, kCentre, 16, true},
+    {[](Fase2& s) -> VynImage*& { return s.melter.caption; }, "Tool-Melter.png", kCaption, kCentre, 16, true},
 };
 
 // Picture names from a "%d" format, numbered from `first` to `last` (either way round).
@@ -89,7 +89,7 @@ Fase2* Fase2::create() { return engine::createAutoreleased<Fase2>(); }
 bool Fase2::init() {
   if (!engine::Layer::init()) return false;
   setKeypadEnabled(true);
-  bloodremoverstate = creamfillerstate = creamremoverstate = dropperstate = melterstate = 0;
+  for (fase2::PanelTool* tool : {&bloodremover, &creamfiller, &creamremover, &dropper, &melter}) tool->state = 0;
   touchpoint = Vec2();
   bloodlevel = kFullOverlay;
   function_create_background();
@@ -110,14 +110,14 @@ void Fase2::function_create_background() {
 }
 
 void Fase2::function_create_tools() {
-  bloodremoverbtn = scene_pictures::add(this, "Blood_remover_btn.png", kWaiting, 14);
+  bloodremover.button = scene_pictures::add(this, "Blood_remover_btn.png", kWaiting, 14);
   VynSound::playEffect("Sheet Filling.m4a");
-  arriveAfter(bloodremoverbtn, kSlot, 0);
+  arriveAfter(bloodremover.button, kSlot, 0);
   for (const Picture& row : kPictures) {
     VynImage* image = scene_pictures::add(this, row.file, row.position, row.z);
     image->applyAnchorPoint(row.anchor.x, row.anchor.y);
     if (row.hidden) image->setVisible(false);
-    this->*row.member = image;
+    row.member(*this) = image;
   }
   functioncreateframelists();
   const Vec2 smoke = refPoint(kMelterSmoke.x, kMelterSmoke.y);

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "phases/Fase2Layout.h"
 #include "phases/PhaseScene.h"
+#include "phases/fase2/PanelTool.h"
 #include "phases/fase2/Tooth.h"
 
 class VynImage;
@@ -20,9 +21,7 @@ class VynImage;
 // the cream remover, the dropper and the melter each start a fixed script of animations once
 // dropped on their target, and that script brings the next tool and gives the frame back.
 //
-// Tool states: 0 in (or on its way to) the panel, 1 held, 2 applied; the blood remover is 2
-// while it works and 3 once the blood is gone. One finger holds a tool; other fingers are
-// ignored until it is lifted.
+// One finger holds a tool; other fingers are ignored until it is lifted.
 class Fase2 : public PhaseScene<engine::Layer> {
  public:
   using Frame = PhaseScene<engine::Layer>;
@@ -54,11 +53,6 @@ class Fase2 : public PhaseScene<engine::Layer> {
   void function_image_effect(engine::Node* picture) { functionimageeffect(picture); }
 
   // --- state ----------------------------------------------------------------------------------
-  int bloodremoverstate = 0;
-  int creamfillerstate = 0;
-  int creamremoverstate = 0;
-  int dropperstate = 0;
-  int melterstate = 0;
   engine::Vec2 touchpoint;
 
   // --- the tooth ------------------------------------------------------------------------------
@@ -70,30 +64,17 @@ class Fase2 : public PhaseScene<engine::Layer> {
   float& bloodlevel = tooth.bloodlevel;
 
   // --- tools ----------------------------------------------------------------------------------
-  VynImage* bloodremoverbtn = nullptr;
-  VynImage* creamfillerbtn = nullptr;
-  VynImage* creamremoverbtn = nullptr;
-  VynImage* dropperbtn = nullptr;
-  VynImage* melterbtn = nullptr;
-  VynImage* bloodremoveroutline = nullptr;
-  VynImage* creamfilleroutline = nullptr;
-  VynImage* creamremoveroutline = nullptr;
-  VynImage* dropperoutline = nullptr;
-  VynImage* melteroutline = nullptr;
-  VynImage* bloodremovertool = nullptr;
-  VynImage* creamfillertool = nullptr;
-  VynImage* creamremovertool = nullptr;
-  VynImage* droppertool = nullptr;
-  VynImage* meltertool = nullptr;
+  // Each tool's pictures and state, with where its button waits and where it has to be dragged.
+  fase2::PanelTool bloodremover{*this, {fase2::kSlot, fase2::kTakenAway, fase2::kBloodRemoverTarget, true, true}};
+  fase2::PanelTool creamfiller{*this, {fase2::kSlot, fase2::kFillerTakenAway, fase2::kCreamFillerTarget, true, true}};
+  fase2::PanelTool creamremover{
+      *this, {fase2::kCreamRemoverSlot, fase2::kRemoverTakenAway, fase2::kCreamRemoverTarget, false, false}};
+  fase2::PanelTool dropper{*this, {fase2::kSlot, fase2::kTakenAway, fase2::kDropperTarget, false, true}};
+  fase2::PanelTool melter{*this, {fase2::kSlot, fase2::kTakenAway, fase2::kMelterTarget, true, true}};
   VynImage* dentanim = nullptr;  // the cream squeezed into the hole
   VynImage* fillanim = nullptr;  // the cream smoothed over it
   VynImage* meltedpiece = nullptr;
   VynImage* droppedpiece = nullptr;
-  VynImage* bloodremovercaption = nullptr;
-  VynImage* creamfillercaption = nullptr;
-  VynImage* creamremovercaption = nullptr;
-  VynImage* droppercaption = nullptr;
-  VynImage* meltercaption = nullptr;
   engine::RefPtr<engine::Array> dentanimframes;
   engine::RefPtr<engine::Array> fillanimframes;
   engine::RefPtr<engine::Array> dentanimbackframes;
@@ -101,10 +82,10 @@ class Fase2 : public PhaseScene<engine::Layer> {
   engine::RefPtr<engine::Array> melterframes;
   engine::ParticleSystem* melterparticles = nullptr;
 
-  // One row per tool, in the order the tests of each handler run.
+  // The tools in the order the panel brings them, which is the order each touch visits them.
   enum class Tool { BloodRemover, CreamFiller, CreamRemover, Dropper, Melter };
-  struct ToolParts;
-  static const ToolParts& parts(Tool tool);
+  fase2::PanelTool& panelTool(Tool tool);
+  const fase2::PanelTool& panelTool(Tool tool) const;
 
  private:
   // Building.
@@ -115,16 +96,13 @@ class Fase2 : public PhaseScene<engine::Layer> {
   // The finger that holds a tool, in the set; null when the set does not carry it.
   engine::Touch* holdingTouch(const engine::TouchSet& touches) const;
   bool anyToolHeld() const;
-  bool hit(const VynImage* sprite) const;
-  // Whether the tool's button shows in the window (it has arrived, or is sliding in).
-  bool inPanel(Tool tool) const;
   void storeTouchPoint(const engine::Touch* touch);
 
-  // Pick, drag and give-back, the same steps for every tool.
+  // Pick, drag and give-back: the panel's steps, with what a few tools do on top.
   void pick(Tool tool);
   void drag(Tool tool);
   void giveBack(Tool tool);
-  bool reaches(VynImage* sprite, const fase2::TargetSquare& target) const;
+  void apply(Tool tool);
   // The dropped piece follows the dropper, hanging at its tip.
   void hangPieceAtDropper();
   // Where a tool goes on its pick; the cream remover keeps to its line.
@@ -144,19 +122,4 @@ class Fase2 : public PhaseScene<engine::Layer> {
   void fadeCaptionAfter(VynImage* caption, float wait);
 
   int holdingfinger_ = -1;  // the id of the touch that picked the held tool
-};
-
-// Everything that picks, drags and gives back one tool.
-struct Fase2::ToolParts {
-  int Fase2::*state;
-  VynImage* Fase2::*button;
-  VynImage* Fase2::*tool;
-  VynImage* Fase2::*outline;
-  VynImage* Fase2::*caption;
-  engine::Vec2 slot;       // where its button waits in the panel
-  engine::Vec2 takenAway;  // where its button goes while the tool is held
-  fase2::TargetSquare target;
-  bool pulseOnPick;
-  bool pulseOnGiveBack;
-  void (Fase2::*apply)();
 };

@@ -59,10 +59,9 @@ void Fase2::stopallsoundeffects(float) { VynSound::stopAllEffects(); }
 // --- blood remover --------------------------------------------------------------------------
 
 void Fase2::applyBloodRemover() {
-  function_image_effect(bloodremovertool);
-  placeAt(bloodremovertool, kBloodRemoverSpot);
-  bloodremoveroutline->setVisible(false);
-  bloodremoverstate = 2;
+  function_image_effect(bloodremover.tool);
+  bloodremover.settle(kBloodRemoverSpot);
+  bloodremover.state = 2;
   VynTimer::VynSchedule(this, &Fase2::function_progress_blood_cream, kBloodStepInterval);
   VynTimer::VynScheduleOnce(this, &Fase2::function_create_particals, kBloodBurst);
   VynSound::playEffect("Blood Vaccume.m4a");
@@ -74,18 +73,17 @@ void Fase2::function_progress_blood_cream(float) {
 
 void Fase2::finishBloodRemoval() {
   VynTimer::VynUnschedule(this, &Fase2::function_progress_blood_cream);
-  bloodremoverstate = 3;
-  function_tool_exit_action(bloodremovertool, 0);
-  arriveAfter(creamfillerbtn, kSlot, kFillerArrives);
-  bloodremovercaption->runAction(VynFadeOut::applyFadeOut(kCaptionFade));
+  bloodremover.state = 3;
+  function_tool_exit_action(bloodremover.tool, 0);
+  arriveAfter(creamfiller.button, kSlot, kFillerArrives);
+  bloodremover.caption->runAction(VynFadeOut::applyFadeOut(kCaptionFade));
   leavetoolholdmode();
 }
 
 // --- cream filler ---------------------------------------------------------------------------
 
 void Fase2::applyCreamFiller() {
-  creamfilleroutline->setVisible(false);
-  placeAt(creamfillertool, kCreamFillerSpot);
+  creamfiller.settle(kCreamFillerSpot);
   placeAt(dentanim, kAnimationSpot);
   dentanim->runAction(VynSequence::applySequence(VynFrameAnimation::applyFrame(kCreamFrameTime, dentanimframes.get()),
                                                  pause(kFillerDentHold), VynHide::create(),
@@ -94,11 +92,11 @@ void Fase2::applyCreamFiller() {
   fillanim->runAction(VynSequence::applySequence(pause(kFillerSmoothWait),
                                                  VynFrameAnimation::applyFrame(kCreamFrameTime, fillanimframes.get()),
                                                  nullptr));
-  function_tool_exit_action(creamfillertool, kFillerExit);
-  arriveAfter(creamremoverbtn, kCreamRemoverSlot, kRemoverArrives);
+  function_tool_exit_action(creamfiller.tool, kFillerExit);
+  arriveAfter(creamremover.button, kCreamRemoverSlot, kRemoverArrives);
   VynTimer::VynScheduleOnce(this, &Fase2::function_create_particals, kFillerBurst);
-  fadeCaptionAfter(creamfillercaption, kFillerCaptionFades);
-  creamfillerstate = 2;
+  fadeCaptionAfter(creamfiller.caption, kFillerCaptionFades);
+  creamfiller.state = 2;
   VynSound::playEffect("Cream Fill.m4a", true);
   VynTimer::VynScheduleOnce(this, &Fase2::stopallsoundeffects, kFillerSoundStops);
   frameBackAfter(kFillerFrameBack);
@@ -107,8 +105,7 @@ void Fase2::applyCreamFiller() {
 // --- cream remover --------------------------------------------------------------------------
 
 void Fase2::applyCreamRemover() {
-  creamremoveroutline->setVisible(false);
-  placeAt(creamremovertool, kCreamRemoverAt);
+  creamremover.settle(kCreamRemoverAt);
   placeAt(dentanim, kAnimationSpot);
   dentanim->setVisible(true);
   placeAt(fillanim, kAnimationSpot);
@@ -117,12 +114,12 @@ void Fase2::applyCreamRemover() {
   dentanim->runAction(VynSequence::applySequence(
       pause(kRemoverDentBackWait), playThenLeave(kRemoverDentBackFrameTime, dentanimbackframes.get()), nullptr));
   VynTimer::VynScheduleOnce(this, &Fase2::function_progress_cream, kRemoverFillingBack);
-  function_tool_exit_action(creamremovertool, kRemoverExit);
-  arriveAfter(dropperbtn, kSlot, kDropperArrives);
+  function_tool_exit_action(creamremover.tool, kRemoverExit);
+  arriveAfter(dropper.button, kSlot, kDropperArrives);
   frameBackAfter(kRemoverFrameBack);
   VynTimer::VynScheduleOnce(this, &Fase2::function_create_particals, kRemoverBurst);
-  fadeCaptionAfter(creamremovercaption, kRemoverCaptionFades);
-  creamremoverstate = 2;
+  fadeCaptionAfter(creamremover.caption, kRemoverCaptionFades);
+  creamremover.state = 2;
   VynSound::playEffect("Vaccume.m4a", true);
   VynTimer::VynScheduleOnce(this, &Fase2::stopallsoundeffects, kRemoverSoundStops);
 }
@@ -132,17 +129,16 @@ void Fase2::function_progress_cream(float) { tooth.showFillingWhole(); }
 // --- dropper --------------------------------------------------------------------------------
 
 void Fase2::applyDropper() {
-  dropperoutline->setVisible(false);
-  placeAt(droppertool, kDropperSpot);
+  dropper.settle(kDropperSpot);
   placeAt(droppedpiece, kPieceDropped);
   placeAt(meltedpiece, kMeltedSpot);
   droppedpiece->runAction(VynSequence::applySequence(pause(kPieceFallWait), moveTo(kPieceOnTooth, kPieceFallTime), nullptr));
-  arriveAfter(melterbtn, kSlot, kMelterArrives);
+  arriveAfter(melter.button, kSlot, kMelterArrives);
   frameBackAfter(kDropperFrameBack);
-  function_tool_exit_action(droppertool, kDropperExit);
-  fadeCaptionAfter(droppercaption, kDropperCaptionFades);
+  function_tool_exit_action(dropper.tool, kDropperExit);
+  fadeCaptionAfter(dropper.caption, kDropperCaptionFades);
   VynTimer::VynScheduleOnce(this, &Fase2::function_create_particals, kDropperBurst);
-  dropperstate = 2;
+  dropper.state = 2;
   VynSound::playEffect("Tool.m4a", true);
   VynTimer::VynScheduleOnce(this, &Fase2::stopallsoundeffects, kDropperSoundStops);
 }
@@ -150,18 +146,17 @@ void Fase2::applyDropper() {
 // --- melter ---------------------------------------------------------------------------------
 
 void Fase2::applyMelter() {
-  placeAt(meltertool, kMelterSpot);
-  melteroutline->setVisible(false);
-  melterstate = 2;
-  meltertool->runAction(VynFrameAnimation::applyFrame(kMelterFrameTime, melterframes.get()));
+  melter.settle(kMelterSpot);
+  melter.state = 2;
+  melter.tool->runAction(VynFrameAnimation::applyFrame(kMelterFrameTime, melterframes.get()));
   droppedpiece->runAction(VynSequence::applySequence(
       VynSpawn::applySpawn(PhaseScale::axis(kMeltScaleX, kMeltScaleY).scaleTo(kMeltTime), moveTo(kPieceMelted, kMeltTime),
                            nullptr),
       VynHide::create(), nullptr));
   meltedpiece->runAction(VynSequence::applySequence(pause(kMeltTime), VynShow::create(), nullptr));
-  fadeCaptionAfter(meltercaption, kMelterCaptionFades);
+  fadeCaptionAfter(melter.caption, kMelterCaptionFades);
   VynTimer::VynScheduleOnce(this, &Fase2::function_create_particals, kMelterBurst);
-  function_tool_exit_action(meltertool, kMelterExit);
+  function_tool_exit_action(melter.tool, kMelterExit);
   melterparticles->runAction(VynSequence::applySequence(pause(kSmokeShows), VynShow::create(), nullptr));
   melterparticles->runAction(VynSequence::applySequence(pause(kSmokeHides), VynHide::create(), nullptr));
   VynSound::playEffect("TOol Melter.m4a", true);

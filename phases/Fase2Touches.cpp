@@ -24,21 +24,19 @@ constexpr Fase2::Tool kTools[] = {Fase2::Tool::BloodRemover, Fase2::Tool::CreamF
 
 }  // namespace
 
-const Fase2::ToolParts& Fase2::parts(Tool tool) {
-  static const ToolParts kParts[] = {
-      {&Fase2::bloodremoverstate, &Fase2::bloodremoverbtn, &Fase2::bloodremovertool, &Fase2::bloodremoveroutline,
-       &Fase2::bloodremovercaption, kSlot, kTakenAway, kBloodRemoverTarget, true, true, &Fase2::applyBloodRemover},
-      {&Fase2::creamfillerstate, &Fase2::creamfillerbtn, &Fase2::creamfillertool, &Fase2::creamfilleroutline,
-       &Fase2::creamfillercaption, kSlot, kFillerTakenAway, kCreamFillerTarget, true, true, &Fase2::applyCreamFiller},
-      {&Fase2::creamremoverstate, &Fase2::creamremoverbtn, &Fase2::creamremovertool, &Fase2::creamremoveroutline,
-       &Fase2::creamremovercaption, kCreamRemoverSlot, kRemoverTakenAway, kCreamRemoverTarget, false, false,
-       &Fase2::applyCreamRemover},
-      {&Fase2::dropperstate, &Fase2::dropperbtn, &Fase2::droppertool, &Fase2::dropperoutline, &Fase2::droppercaption,
-       kSlot, kTakenAway, kDropperTarget, false, true, &Fase2::applyDropper},
-      {&Fase2::melterstate, &Fase2::melterbtn, &Fase2::meltertool, &Fase2::melteroutline, &Fase2::meltercaption, kSlot,
-       kTakenAway, kMelterTarget, true, true, &Fase2::applyMelter},
-  };
-  return kParts[static_cast<int>(tool)];
+fase2::PanelTool& Fase2::panelTool(Tool tool) {
+  return const_cast<fase2::PanelTool&>(static_cast<const Fase2*>(this)->panelTool(tool));
+}
+
+const fase2::PanelTool& Fase2::panelTool(Tool tool) const {
+  switch (tool) {
+    case Tool::BloodRemover: return bloodremover;
+    case Tool::CreamFiller: return creamfiller;
+    case Tool::CreamRemover: return creamremover;
+    case Tool::Dropper: return dropper;
+    case Tool::Melter: return melter;
+  }
+  return bloodremover;
 }
 
 // --- handlers -------------------------------------------------------------------------------
@@ -49,7 +47,8 @@ void Fase2::touchesBegan(const engine::TouchSet& touches) {
   const engine::Touch* touch = touches.front();
   storeTouchPoint(touch);
   for (Tool tool : kTools) {
-    if (this->*parts(tool).state == 0 && inPanel(tool) && hit(this->*parts(tool).button)) pick(tool);
+    const fase2::PanelTool& panel = panelTool(tool);
+    if (panel.state == 0 && panel.inPanel() && panel.hit(touchpoint)) pick(tool);
   }
   if (anyToolHeld()) holdingfinger_ = touch->id();
   functionsettingtouch(touchpoint);
@@ -61,7 +60,7 @@ void Fase2::touchesMoved(const engine::TouchSet& touches) {
   if (!touch) return;
   storeTouchPoint(touch);
   for (Tool tool : kTools) {
-    if (this->*parts(tool).state == 1) drag(tool);
+    if (panelTool(tool).held()) drag(tool);
   }
   engine::log("%f", touchpoint.x);
   engine::log("%f", touchpoint.y);
@@ -73,7 +72,7 @@ void Fase2::touchesEnded(const engine::TouchSet& touches) {
   if (!touch) return;
   storeTouchPoint(touch);
   for (Tool tool : kTools) {
-    if (this->*parts(tool).state == 1) giveBack(tool);
+    if (panelTool(tool).held()) giveBack(tool);
   }
   holdingfinger_ = -1;
 }
@@ -88,17 +87,9 @@ engine::Touch* Fase2::holdingTouch(const engine::TouchSet& touches) const {
   return nullptr;
 }
 
-bool Fase2::hit(const VynImage* sprite) const { return sprite->boundingBox().containsPoint(touchpoint); }
-
-// A button waiting off the page is not in the panel yet, even for a touch that lands out there.
-bool Fase2::inPanel(Tool tool) const {
-  const engine::Rect window(0, 0, contentSize().width, contentSize().height);
-  return window.intersectsRect((this->*parts(tool).button)->boundingBox());
-}
-
 bool Fase2::anyToolHeld() const {
   for (Tool tool : kTools) {
-    if (this->*parts(tool).state == 1) return true;
+    if (panelTool(tool).held()) return true;
   }
   return false;
 }
@@ -110,21 +101,8 @@ void Fase2::storeTouchPoint(const engine::Touch* touch) {
 // --- pick, drag, give-back ------------------------------------------------------------------
 
 void Fase2::pick(Tool tool) {
-  const ToolParts& row = parts(tool);
-  VynImage* held = this->*row.tool;
-  VynImage* caption = this->*row.caption;
-  this->*row.state = 1;
-  if (row.pulseOnPick) function_image_effect(held);
-  caption->setVisible(true);
-  caption->runAction(VynFadeIn::applyFadeIn(kCaptionFade));
-  held->setPosition(pickPosition(tool));
+  panelTool(tool).pick(pickPosition(tool));
   if (tool == Tool::Dropper) hangPieceAtDropper();
-  // A button picked while it still slides in stops there, or it would slide back into the panel.
-  (this->*row.button)->stopAllActions();
-  placeAt(this->*row.button, row.takenAway);
-  (this->*row.outline)->setVisible(true);
-  entertoolholdmode();
-  VynSound::playEffect("Object Select.m4a");
 }
 
 Vec2 Fase2::pickPosition(Tool tool) const {
@@ -135,33 +113,28 @@ Vec2 Fase2::pickPosition(Tool tool) const {
 // The cream remover's line is a page position like the others: x 428 of 768, just right of the
 // tooth's middle (in window points, where the window is 320 wide, it could never be passed).
 void Fase2::drag(Tool tool) {
-  const ToolParts& row = parts(tool);
   if (tool == Tool::CreamRemover && !(touchpoint.x > layout::refX(kCreamRemoverMinX))) return;
-  VynImage* held = this->*row.tool;
-  held->setPosition(touchpoint);
+  const bool reached = panelTool(tool).dragTo(touchpoint);
   if (tool == Tool::Dropper) hangPieceAtDropper();
-  if (reaches(held, row.target)) (this->*row.apply)();
+  if (reached) apply(tool);
 }
 
 void Fase2::hangPieceAtDropper() {
   droppedpiece->setPosition(touchpoint - refPoint(kPieceBehindDropper.x, kPieceBehindDropper.y));
 }
 
-bool Fase2::reaches(VynImage* sprite, const TargetSquare& target) const {
-  const engine::Rect square(layout::refX(target.corner.x), layout::refY(target.corner.y), target.side, target.side);
-  return sprite->boundingBox().intersectsRect(square);
+void Fase2::apply(Tool tool) {
+  switch (tool) {
+    case Tool::BloodRemover: return applyBloodRemover();
+    case Tool::CreamFiller: return applyCreamFiller();
+    case Tool::CreamRemover: return applyCreamRemover();
+    case Tool::Dropper: return applyDropper();
+    case Tool::Melter: return applyMelter();
+  }
 }
 
 void Fase2::giveBack(Tool tool) {
-  const ToolParts& row = parts(tool);
-  VynImage* button = this->*row.button;
-  this->*row.state = 0;
-  placeAt(button, row.slot);
-  placeAt(this->*row.tool, kToolAway);
-  (this->*row.caption)->runAction(VynFadeOut::applyFadeOut(kCaptionFade));
-  (this->*row.outline)->setVisible(false);
-  leavetoolholdmode();
-  if (row.pulseOnGiveBack) function_image_effect(button);
+  panelTool(tool).giveBack();
   if (tool == Tool::CreamFiller) placeAt(nextmenu, kNextAfterFillerGivenBack);
   if (tool == Tool::Dropper) placeAt(droppedpiece, kDroppedGivenBack);
 }

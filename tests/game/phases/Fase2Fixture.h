@@ -38,12 +38,12 @@ class Fase2Fixture : public GameHarness {
   // script run far enough to bring the next.
   void playUntil(Tool next);
 
-  int& state(Tool tool) const { return fase2->*Fase2::parts(tool).state; }
-  VynImage* button(Tool tool) const { return fase2->*Fase2::parts(tool).button; }
-  VynImage* toolPicture(Tool tool) const { return fase2->*Fase2::parts(tool).tool; }
-  VynImage* outline(Tool tool) const { return fase2->*Fase2::parts(tool).outline; }
-  VynImage* caption(Tool tool) const { return fase2->*Fase2::parts(tool).caption; }
-  static engine::Vec2 slot(Tool tool) { return Fase2::parts(tool).slot; }
+  int& state(Tool tool) const { return fase2->panelTool(tool).state; }
+  VynImage* button(Tool tool) const { return fase2->panelTool(tool).button; }
+  VynImage* toolPicture(Tool tool) const { return fase2->panelTool(tool).tool; }
+  VynImage* outline(Tool tool) const { return fase2->panelTool(tool).outline; }
+  VynImage* caption(Tool tool) const { return fase2->panelTool(tool).caption; }
+  engine::Vec2 slot(Tool tool) const { return fase2->panelTool(tool).places().slot; }
   // Where the tool lies when it is laid on its dark outline (the cream remover is held near its
   // left end, so it lies there when the finger is at kCreamRemoverAt).
   static engine::Vec2 onOutline(Tool tool);
