@@ -18,10 +18,24 @@ using namespace fase2;
 
 namespace {
 
+// Where the scene keeps a picture: one of a tool's pictures, or one of the scene's own.
+struct Holder {
+  PanelTool Fase2::*tool;
+  VynImage* PanelTool::*picture;
+  VynImage* Fase2::*own;
+
+  VynImage*& in(Fase2& scene) const { return own ? scene.*own : (scene.*tool).*picture; }
+};
+
+constexpr Holder of(PanelTool Fase2::*tool, VynImage* PanelTool::*picture) {
+  return {tool, picture, nullptr};
+}
+constexpr Holder own(VynImage* Fase2::*picture) { return {nullptr, nullptr, picture}; }
+
 // One picture as the scene makes it: reference position, anchor, z-order, and whether it
 // starts hidden (else shown, often off the page).
 struct Picture {
-  VynImage*& (*member)(Fase2&);
+  Holder holder;
   const char* file;
   Vec2 position;
   Vec2 anchor;
@@ -33,29 +47,29 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 
 // In the order the scene makes them, after the blood remover's button.
 const Picture kPictures[] = {
-    {[](Fase2& s) -> VynImage*& { return s.creamfiller.button; }, "cream_filler_btn.png", kWaiting, kCentre, 14, false},
-    {[](Fase2& s) -> VynImage*& { return s.creamremover.button; }, "cream_remover_btn.png", kCreamRemoverWaiting, kCentre, 14, false},
-    {[](Fase2& s) -> VynImage*& { return s.dropper.button; }, "tool_droper_btn.png", kWaiting, kCentre, 14, false},
-    {[](Fase2& s) -> VynImage*& { return s.melter.button; }, "tool_melter_btn.png", kWaiting, kCentre, 14, false},
-    {[](Fase2& s) -> VynImage*& { return s.bloodremover.outline; }, "blood_remover black.png", kBloodRemoverSpot, kCentre, 4, true},
-    {[](Fase2& s) -> VynImage*& { return s.creamfiller.outline; }, "cream_filler black.png", kCreamFillerSpot, kCentre, 4, true},
-    {[](Fase2& s) -> VynImage*& { return s.creamremover.outline; }, "cream_remover black.png", kCreamRemoverSpot, kCentre, 4, true},
-    {[](Fase2& s) -> VynImage*& { return s.dropper.outline; }, "tool_dropper black.png", kDropperSpot, kCentre, 4, true},
-    {[](Fase2& s) -> VynImage*& { return s.melter.outline; }, "tool_melter1 black.png", kMelterSpot, kCentre, 4, true},
-    {[](Fase2& s) -> VynImage*& { return s.bloodremover.tool; }, "blood_remover.png", kToolAway, kCentre, 30, false},
-    {[](Fase2& s) -> VynImage*& { return s.creamfiller.tool; }, "cream_filler.png", kToolAway, kCentre, 30, false},
-    {[](Fase2& s) -> VynImage*& { return s.creamremover.tool; }, "cream_remover.png", kToolAway, kCreamRemoverAnchor, 30, false},
-    {[](Fase2& s) -> VynImage*& { return s.dropper.tool; }, "tool_dropper.png", kToolAway, kCentre, 30, false},
-    {[](Fase2& s) -> VynImage*& { return s.melter.tool; }, "tool_melter1.png", kToolAway, kCentre, 30, false},
-    {[](Fase2& s) -> VynImage*& { return s.dentanim; }, "cfanimdent_1.png", kToolAway, kCentre, 4, false},
-    {[](Fase2& s) -> VynImage*& { return s.fillanim; }, "cfanim_1.png", kToolAway, kCentre, 4, false},
-    {[](Fase2& s) -> VynImage*& { return s.meltedpiece; }, "tool_after_melt.png", kMeltedWaiting, kCentre, 4, true},
-    {[](Fase2& s) -> VynImage*& { return s.droppedpiece; }, "tool.png", kDroppedWaiting, {0.5f, 1}, 29, false},
-    {[](Fase2& s) -> VynImage*& { return s.bloodremover.caption; }, "Blood-Remover-Stick.png", kBloodCaption, kCentre, 16, true},
-    {[](Fase2& s) -> VynImage*& { return s.creamfiller.caption; }, "Cream-Filler.png", kCaption, kCentre, 16, true},
-    {[](Fase2& s) -> VynImage*& { return s.creamremover.caption; }, "Cream-Rmover.png", kCaption, kCentre, 16, true},
-    {[](Fase2& s) -> VynImage*& { return s.dropper.caption; }, "Dropper.png", kCaption, kCentre, 16, true},
-    {[](Fase2& s) -> VynImage*& { return s.melter.caption; }, "Tool-Melter.png", kCaption, kCentre, 16, true},
+    {of(&Fase2::creamfiller, &PanelTool::button), "cream_filler_btn.png", kWaiting, kCentre, 14, false},
+    {of(&Fase2::creamremover, &PanelTool::button), "cream_remover_btn.png", kCreamRemoverWaiting, kCentre, 14, false},
+    {of(&Fase2::dropper, &PanelTool::button), "tool_droper_btn.png", kWaiting, kCentre, 14, false},
+    {of(&Fase2::melter, &PanelTool::button), "tool_melter_btn.png", kWaiting, kCentre, 14, false},
+    {of(&Fase2::bloodremover, &PanelTool::outline), "blood_remover black.png", kBloodRemoverSpot, kCentre, 4, true},
+    {of(&Fase2::creamfiller, &PanelTool::outline), "cream_filler black.png", kCreamFillerSpot, kCentre, 4, true},
+    {of(&Fase2::creamremover, &PanelTool::outline), "cream_remover black.png", kCreamRemoverSpot, kCentre, 4, true},
+    {of(&Fase2::dropper, &PanelTool::outline), "tool_dropper black.png", kDropperSpot, kCentre, 4, true},
+    {of(&Fase2::melter, &PanelTool::outline), "tool_melter1 black.png", kMelterSpot, kCentre, 4, true},
+    {of(&Fase2::bloodremover, &PanelTool::tool), "blood_remover.png", kToolAway, kCentre, 30, false},
+    {of(&Fase2::creamfiller, &PanelTool::tool), "cream_filler.png", kToolAway, kCentre, 30, false},
+    {of(&Fase2::creamremover, &PanelTool::tool), "cream_remover.png", kToolAway, kCreamRemoverAnchor, 30, false},
+    {of(&Fase2::dropper, &PanelTool::tool), "tool_dropper.png", kToolAway, kCentre, 30, false},
+    {of(&Fase2::melter, &PanelTool::tool), "tool_melter1.png", kToolAway, kCentre, 30, false},
+    {own(&Fase2::dentanim), "cfanimdent_1.png", kToolAway, kCentre, 4, false},
+    {own(&Fase2::fillanim), "cfanim_1.png", kToolAway, kCentre, 4, false},
+    {own(&Fase2::meltedpiece), "tool_after_melt.png", kMeltedWaiting, kCentre, 4, true},
+    {own(&Fase2::droppedpiece), "tool.png", kDroppedWaiting, {0.5f, 1}, 29, false},
+    {of(&Fase2::bloodremover, &PanelTool::caption), "Blood-Remover-Stick.png", kBloodCaption, kCentre, 16, true},
+    {of(&Fase2::creamfiller, &PanelTool::caption), "Cream-Filler.png", kCaption, kCentre, 16, true},
+    {of(&Fase2::creamremover, &PanelTool::caption), "Cream-Rmover.png", kCaption, kCentre, 16, true},
+    {of(&Fase2::dropper, &PanelTool::caption), "Dropper.png", kCaption, kCentre, 16, true},
+    {of(&Fase2::melter, &PanelTool::caption), "Tool-Melter.png", kCaption, kCentre, 16, true},
 };
 
 // Picture names from a "%d" format, numbered from `first` to `last` (either way round).
@@ -117,7 +131,7 @@ void Fase2::function_create_tools() {
     VynImage* image = scene_pictures::add(this, row.file, row.position, row.z);
     image->applyAnchorPoint(row.anchor.x, row.anchor.y);
     if (row.hidden) image->setVisible(false);
-    row.member(*this) = image;
+    row.holder.in(*this) = image;
   }
   functioncreateframelists();
   const Vec2 smoke = refPoint(kMelterSmoke.x, kMelterSmoke.y);

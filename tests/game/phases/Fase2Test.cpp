@@ -54,7 +54,7 @@ TEST_F(Fase2Test, StartsWithEveryPictureInItsPlace) {
   start();
   struct Row {
     const char* name;
-    VynImage* (*member)(const Fase2&);
+    VynImage* (*image)(const Fase2&);
     const char* picture;
     Vec2 position;
     Vec2 anchor;
@@ -63,34 +63,58 @@ TEST_F(Fase2Test, StartsWithEveryPictureInItsPlace) {
   };
   const Vec2 c{0.5f, 0.5f};
   const Row rows[] = {
-      {"bloodremoverbtn", [](const Fase2& s) { return s.bloodremover.button; }, "Blood_remover_btn.png", {384, 60}, c, 14, true},
-      {"creamfillerbtn", [](const Fase2& s) { return s.creamfiller.button; }, "cream_filler_btn.png", {1250, 60}, c, 14, true},
-      {"creamremoverbtn", [](const Fase2& s) { return s.creamremover.button; }, "cream_remover_btn.png", {1250, 50}, c, 14, true},
-      {"dropperbtn", [](const Fase2& s) { return s.dropper.button; }, "tool_droper_btn.png", {1250, 60}, c, 14, true},
-      {"melterbtn", [](const Fase2& s) { return s.melter.button; }, "tool_melter_btn.png", {1250, 60}, c, 14, true},
-      {"bloodremoveroutline", [](const Fase2& s) { return s.bloodremover.outline; }, "blood_remover black.png", {384, 500}, c, 4, false},
-      {"creamfilleroutline", [](const Fase2& s) { return s.creamfiller.outline; }, "cream_filler black.png", {520.5f, 502}, c, 4, false},
-      {"creamremoveroutline", [](const Fase2& s) { return s.creamremover.outline; }, "cream_remover black.png", {570, 600}, c, 4, false},
-      {"dropperoutline", [](const Fase2& s) { return s.dropper.outline; }, "tool_dropper black.png", {556, 460}, c, 4, false},
-      {"melteroutline", [](const Fase2& s) { return s.melter.outline; }, "tool_melter1 black.png", {550, 580}, c, 4, false},
-      {"bloodremovertool", [](const Fase2& s) { return s.bloodremover.tool; }, "blood_remover.png", {1000, 60}, c, 30, true},
-      {"creamfillertool", [](const Fase2& s) { return s.creamfiller.tool; }, "cream_filler.png", {1000, 60}, c, 30, true},
-      {"creamremovertool", [](const Fase2& s) { return s.creamremover.tool; }, "cream_remover.png", {1000, 60}, {0.15f, 0.5f}, 30, true},
-      {"droppertool", [](const Fase2& s) { return s.dropper.tool; }, "tool_dropper.png", {1000, 60}, c, 30, true},
-      {"meltertool", [](const Fase2& s) { return s.melter.tool; }, "tool_melter1.png", {1000, 60}, c, 30, true},
-      {"dentanim", [](const Fase2& s) { return s.dentanim; }, "cfanimdent_1.png", {1000, 60}, c, 4, true},
-      {"fillanim", [](const Fase2& s) { return s.fillanim; }, "cfanim_1.png", {1000, 60}, c, 4, true},
-      {"meltedpiece", [](const Fase2& s) { return s.meltedpiece; }, "tool_after_melt.png", {-1000, 322}, c, 4, false},
-      {"droppedpiece", [](const Fase2& s) { return s.droppedpiece; }, "tool.png", {-1000, 430}, {0.5f, 1}, 29, true},
-      {"bloodremovercaption", [](const Fase2& s) { return s.bloodremover.caption; }, "Blood-Remover-Stick.png", {170, 300}, c, 16, false},
-      {"creamfillercaption", [](const Fase2& s) { return s.creamfiller.caption; }, "Cream-Filler.png", {150, 300}, c, 16, false},
-      {"creamremovercaption", [](const Fase2& s) { return s.creamremover.caption; }, "Cream-Rmover.png", {150, 300}, c, 16, false},
-      {"droppercaption", [](const Fase2& s) { return s.dropper.caption; }, "Dropper.png", {150, 300}, c, 16, false},
-      {"meltercaption", [](const Fase2& s) { return s.melter.caption; }, "Tool-Melter.png", {150, 300}, c, 16, false},
+      {"bloodremoverbtn", [](const Fase2& s) { return s.bloodremover.button; },
+       "Blood_remover_btn.png", {384, 60}, c, 14, true},
+      {"creamfillerbtn", [](const Fase2& s) { return s.creamfiller.button; },
+       "cream_filler_btn.png", {1250, 60}, c, 14, true},
+      {"creamremoverbtn", [](const Fase2& s) { return s.creamremover.button; },
+       "cream_remover_btn.png", {1250, 50}, c, 14, true},
+      {"dropperbtn", [](const Fase2& s) { return s.dropper.button; },
+       "tool_droper_btn.png", {1250, 60}, c, 14, true},
+      {"melterbtn", [](const Fase2& s) { return s.melter.button; },
+       "tool_melter_btn.png", {1250, 60}, c, 14, true},
+      {"bloodremoveroutline", [](const Fase2& s) { return s.bloodremover.outline; },
+       "blood_remover black.png", {384, 500}, c, 4, false},
+      {"creamfilleroutline", [](const Fase2& s) { return s.creamfiller.outline; },
+       "cream_filler black.png", {520.5f, 502}, c, 4, false},
+      {"creamremoveroutline", [](const Fase2& s) { return s.creamremover.outline; },
+       "cream_remover black.png", {570, 600}, c, 4, false},
+      {"dropperoutline", [](const Fase2& s) { return s.dropper.outline; },
+       "tool_dropper black.png", {556, 460}, c, 4, false},
+      {"melteroutline", [](const Fase2& s) { return s.melter.outline; },
+       "tool_melter1 black.png", {550, 580}, c, 4, false},
+      {"bloodremovertool", [](const Fase2& s) { return s.bloodremover.tool; },
+       "blood_remover.png", {1000, 60}, c, 30, true},
+      {"creamfillertool", [](const Fase2& s) { return s.creamfiller.tool; },
+       "cream_filler.png", {1000, 60}, c, 30, true},
+      {"creamremovertool", [](const Fase2& s) { return s.creamremover.tool; },
+       "cream_remover.png", {1000, 60}, {0.15f, 0.5f}, 30, true},
+      {"droppertool", [](const Fase2& s) { return s.dropper.tool; },
+       "tool_dropper.png", {1000, 60}, c, 30, true},
+      {"meltertool", [](const Fase2& s) { return s.melter.tool; },
+       "tool_melter1.png", {1000, 60}, c, 30, true},
+      {"dentanim", [](const Fase2& s) { return s.dentanim; },
+       "cfanimdent_1.png", {1000, 60}, c, 4, true},
+      {"fillanim", [](const Fase2& s) { return s.fillanim; },
+       "cfanim_1.png", {1000, 60}, c, 4, true},
+      {"meltedpiece", [](const Fase2& s) { return s.meltedpiece; },
+       "tool_after_melt.png", {-1000, 322}, c, 4, false},
+      {"droppedpiece", [](const Fase2& s) { return s.droppedpiece; },
+       "tool.png", {-1000, 430}, {0.5f, 1}, 29, true},
+      {"bloodremovercaption", [](const Fase2& s) { return s.bloodremover.caption; },
+       "Blood-Remover-Stick.png", {170, 300}, c, 16, false},
+      {"creamfillercaption", [](const Fase2& s) { return s.creamfiller.caption; },
+       "Cream-Filler.png", {150, 300}, c, 16, false},
+      {"creamremovercaption", [](const Fase2& s) { return s.creamremover.caption; },
+       "Cream-Rmover.png", {150, 300}, c, 16, false},
+      {"droppercaption", [](const Fase2& s) { return s.dropper.caption; },
+       "Dropper.png", {150, 300}, c, 16, false},
+      {"meltercaption", [](const Fase2& s) { return s.melter.caption; },
+       "Tool-Melter.png", {150, 300}, c, 16, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const VynImage* image = row.member(*fase2);
+    const VynImage* image = row.image(*fase2);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->parent(), fase2);
     EXPECT_EQ(image->textureName(), row.picture);
