@@ -23,19 +23,10 @@
 // patient and does its work there; finishing one brings the next. Releasing a tool early puts
 // it back into the panel (the dryer and the drill keep the progress they made).
 //
-// Each tool is its own class (phases/hello_world/) holding its pictures and its state machine;
-// the scene lays out every picture, hands each touch to the tools in their order and says what
-// follows when one is done. The tools are bases of the scene so that their pictures and states
-// are the scene's own names (lightstate, drilltool ...).
-class HelloWorld : public PhaseScene<FaceScene>,
-                   public hello_world::Lamp,
-                   public hello_world::SkinWrapper,
-                   public hello_world::TonguePresser,
-                   public hello_world::Injection,
-                   public hello_world::Scanner,
-                   public hello_world::Braces,
-                   public hello_world::Dryer,
-                   public hello_world::Drill {
+// Each tool is its own class (phases/hello_world/) holding its pictures and its state machine.
+// The scene composes them: it lays out every picture from one table, hands each touch to the
+// tools in their order and says what follows when one is done.
+class HelloWorld : public PhaseScene<FaceScene> {
  public:
   using Frame = PhaseScene<FaceScene>;
 
@@ -50,6 +41,16 @@ class HelloWorld : public PhaseScene<FaceScene>,
   // The double-tap face, once the lamp is on its spot.
   void xtDoubleTapGesture(engine::Vec2 position) override;
 
+  // The tools in the order they come; each works on the scene through its frame.
+  hello_world::Lamp lamp{*this};
+  hello_world::SkinWrapper skinWrapper{*this};
+  hello_world::TonguePresser tonguePresser{*this};
+  hello_world::Injection injection{*this};
+  hello_world::Scanner scanner{*this};
+  hello_world::Braces braces{*this};
+  hello_world::Dryer dryer{*this};
+  hello_world::Drill drill{*this};
+
  private:
   void functioncreatebackground();
   void function_create_tools();
@@ -59,5 +60,6 @@ class HelloWorld : public PhaseScene<FaceScene>,
   void presserLeaves(float dt);
 
   // The tools in the order a touch is handed to them.
-  std::array<hello_world::HelloWorldTool*, 8> tools_;
+  std::array<hello_world::HelloWorldTool*, 8> tools_{&lamp,    &skinWrapper, &tonguePresser, &injection,
+                                                      &scanner, &braces,      &dryer,         &drill};
 };

@@ -108,7 +108,7 @@ void HelloWorldFixture::insertInjection() {
 }
 
 Vec2 HelloWorldFixture::onPlunger() const {
-  const engine::Rect box = hello->injectionplunger->boundingBox();
+  const engine::Rect box = hello->injection.injectionplunger->boundingBox();
   return Vec2(box.midX(), box.midY());
 }
 
@@ -161,7 +161,7 @@ void HelloWorldFixture::finishDryer() {
   down({400, 60});
   frames(1);
   move({470, 380});
-  for (int i = 0; i < movesToPass(0.005f, 0.5f) + 1 && hello->dryerstate != 3; ++i) {
+  for (int i = 0; i < movesToPass(0.005f, 0.5f) + 1 && hello->dryer.dryerstate != 3; ++i) {
     frames(1);
     move({470.0f + (i % 2), 380});
   }
@@ -174,7 +174,7 @@ void HelloWorldFixture::finishDrill() {
   down(kSlot);
   frames(1);
   move({371, 311});
-  for (int i = 0; i < movesToPass(0.01f, 1.0f) + 1 && hello->drillstate != 3; ++i) {
+  for (int i = 0; i < movesToPass(0.01f, 1.0f) + 1 && hello->drill.drillstate != 3; ++i) {
     frames(1);
     move({371.0f + (i % 2), 311});
   }

@@ -30,35 +30,44 @@ const PicturePoint kNeedleTip{{0, 0.5f}, {0, -30}};
 // The generated dryer's nozzle, where its air comes out: the middle of the left edge.
 const PicturePoint kNozzle{{0, 0.5f}, {0, 0}};
 
+// The held picture, the guide it is laid on and the tool's state, reached through the scene.
+struct GuideParts {
+  VynImage* const& held;
+  VynImage* const& guide;  // read once the tool is held: some guides are made or moved by the pick
+  const int& state;
+};
+
 struct GuideCase {
   const char* name;
   Tool tool;
   Vec2 pick;  // the button's slot (reference units)
-  VynImage* HelloWorld::*held;
   PicturePoint laid;
-  VynImage* HelloWorld::*guide;  // the guide the picture shows, read from the scene once the tool is held
-  int HelloWorld::*state;
   int applied;
   bool works;  // applied by working a while on the guide rather than by reaching it
+  GuideParts (*parts)(const HelloWorld& scene);
 };
 
 void PrintTo(const GuideCase& c, std::ostream* out) { *out << c.name; }
 
 const GuideCase kGuideCases[] = {
-    {"LampOnItsOutline", Tool::Lamp, {384, 60}, &HelloWorld::lighttool, kWholePicture, &HelloWorld::lightoutline,
-     &HelloWorld::lightstate, 2, false},
-    {"SkinWrapperOnItsOutline", Tool::SkinWrapper, {384, 60}, &HelloWorld::skinwrappertool, kWholePicture,
-     &HelloWorld::skinwrapperoutline, &HelloWorld::skinwrapperstate, 3, false},
-    {"TonguePresserOnItsOutline", Tool::TonguePresser, {384, 60}, &HelloWorld::tonguepresstool, kWholePicture,
-     &HelloWorld::tonguepressoutline, &HelloWorld::tonguepressstate, 3, false},
-    {"NeedleTipOnTheInjectionMark", Tool::Injection, {384, 60}, &HelloWorld::injectionbtn, kNeedleTip,
-     &HelloWorld::injectmark, &HelloWorld::injectionstate, 2, false},
-    {"BracesOnTheScannedTooth", Tool::Braces, {384, 60}, &HelloWorld::bracesbtn, kWholePicture, &HelloWorld::scandent,
-     &HelloWorld::bracesstate, 3, false},
-    {"DryerNozzleOnTheTeeth", Tool::Dryer, {400, 60}, &HelloWorld::dryertool, kNozzle, &HelloWorld::dent,
-     &HelloWorld::dryerstate, 3, true},
-    {"DrillOnTheDrilledSpot", Tool::Drill, {384, 60}, &HelloWorld::drilltool, kWholePicture, &HelloWorld::drilledmark,
-     &HelloWorld::drillstate, 3, true},
+    {"LampOnItsOutline", Tool::Lamp, {384, 60}, kWholePicture, 2, false,
+     [](const HelloWorld& s) -> GuideParts { return {s.lamp.lighttool, s.lamp.lightoutline, s.lamp.lightstate}; }},
+    {"SkinWrapperOnItsOutline", Tool::SkinWrapper, {384, 60}, kWholePicture, 3, false,
+     [](const HelloWorld& s) -> GuideParts {
+       return {s.skinWrapper.skinwrappertool, s.skinWrapper.skinwrapperoutline, s.skinWrapper.skinwrapperstate};
+     }},
+    {"TonguePresserOnItsOutline", Tool::TonguePresser, {384, 60}, kWholePicture, 3, false,
+     [](const HelloWorld& s) -> GuideParts {
+       return {s.tonguePresser.tonguepresstool, s.tonguePresser.tonguepressoutline, s.tonguePresser.tonguepressstate};
+     }},
+    {"NeedleTipOnTheInjectionMark", Tool::Injection, {384, 60}, kNeedleTip, 2, false,
+     [](const HelloWorld& s) -> GuideParts { return {s.injection.injectionbtn, s.injectmark, s.injection.injectionstate}; }},
+    {"BracesOnTheScannedTooth", Tool::Braces, {384, 60}, kWholePicture, 3, false,
+     [](const HelloWorld& s) -> GuideParts { return {s.braces.bracesbtn, s.scanner.scandent, s.braces.bracesstate}; }},
+    {"DryerNozzleOnTheTeeth", Tool::Dryer, {400, 60}, kNozzle, 3, true,
+     [](const HelloWorld& s) -> GuideParts { return {s.dryer.dryertool, s.dent, s.dryer.dryerstate}; }},
+    {"DrillOnTheDrilledSpot", Tool::Drill, {384, 60}, kWholePicture, 3, true,
+     [](const HelloWorld& s) -> GuideParts { return {s.drill.drilltool, s.drill.drilledmark, s.drill.drillstate}; }},
 };
 
 class HelloWorldGuidesTest : public HelloWorldFixture, public ::testing::WithParamInterface<GuideCase> {
@@ -76,17 +85,18 @@ TEST_P(HelloWorldGuidesTest, AToolLaidOnItsGuideIsApplied) {
   const GuideCase& c = GetParam();
   start();
   playUntil(c.tool);
+  const GuideParts tool = c.parts(*hello);
   down(c.pick);
-  ASSERT_NE(hello->*c.state, c.applied);
-  const Vec2 finger = fingerFor(hello->*c.held, c.laid, (hello->*c.guide)->position());
+  ASSERT_NE(tool.state, c.applied);
+  const Vec2 finger = fingerFor(tool.held, c.laid, tool.guide->position());
   frames(1);
   moveAt(finger);
   // A working tool keeps working while the finger rests there (a finger is never quite still).
-  for (int i = 0; c.works && i < 150 && hello->*c.state != c.applied; ++i) {
+  for (int i = 0; c.works && i < 150 && tool.state != c.applied; ++i) {
     frames(1);
     moveAt(finger + Vec2(static_cast<float>((i + 1) % 2), 0));
   }
-  EXPECT_EQ(hello->*c.state, c.applied);
+  EXPECT_EQ(tool.state, c.applied);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, HelloWorldGuidesTest, ::testing::ValuesIn(kGuideCases),
