@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -65,6 +68,14 @@ TEST_F(TextureCacheTest, LoadsByFullPathToo) {
   EXPECT_FALSE(texture->isPlaceholder());
 }
 
+// An input that the fuzzer found, kept in its corpus; empty when the sources are not at hand.
+std::vector<uint8_t> fuzzFinding(const std::string& name) {
+  const char* source = std::getenv("PELLIWIG_SOURCE");
+  if (source == nullptr) return {};
+  std::ifstream file(std::string(source) + "/fuzz/corpus/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 struct BadPictureCase {
   const char* name;
   std::vector<uint8_t> contents;  // empty: the file does not exist
@@ -88,6 +99,9 @@ TEST_F(TextureCacheTest, MissingOrBrokenPictureGivesAPlaceholderAndLogsOnce) {
     }
     return png;
   }();
+  // 96 bytes of JPEG whose header asks for 12552 x 9514 pixels; the decoder once filled 480 MB.
+  const std::vector<uint8_t> jpegBomb = fuzzFinding("jpeg/found-jpeg-header-12552x9514.jpg");
+  ASSERT_EQ(jpegBomb.size(), 96u) << "PELLIWIG_SOURCE must name the sources";
   const BadPictureCase cases[] = {
       {"missing.png", {}, "not found"},
       {"garbage.png", {'h', 'e', 'l', 'l', 'o'}, "not a PNG or JPEG"},
@@ -96,6 +110,7 @@ TEST_F(TextureCacheTest, MissingOrBrokenPictureGivesAPlaceholderAndLogsOnce) {
       {"wide.png", pngOfColour(4097, 1, {1, 2, 3, 255}), "4097 x 1 pixels, over the limit of 4096"},
       {"tall.jpg", fixtures::writeJpeg(8, 4097, 1, std::vector<uint8_t>(8 * 4097, 128)),
        "8 x 4097 pixels, over the limit of 4096"},
+      {"huge-header.jpg", jpegBomb, "12552 x 9514 pixels, over the limit of 4096 pixels a side"},
   };
   for (const BadPictureCase& c : cases) {
     lines.clear();
