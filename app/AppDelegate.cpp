@@ -1,8 +1,8 @@
 #include "app/AppDelegate.h"
 
+#include "app/SceneRoutes.h"
 #include "engine/director/Director.h"
 #include "kit/VynSound.h"
-#include "screens/HomeScreen.h"
 
 namespace {
 constexpr float kDesignWidth = 320;
@@ -17,7 +17,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director.setProjection2D();
   director.attachView();
   director.view().setDesignResolution(engine::Size(kDesignWidth, kDesignHeight));
-  director.runWithScene(HomeScreen::scene());
+  installGameRoutes();
+  director.runWithScene(sceneFor(kFirstScene));
   VynSound::playMusic("BG.m4a", true);
   VynSound::applyMusicVolume(0.5f);
   VynSound::applyEffectsVolume(1.0f);

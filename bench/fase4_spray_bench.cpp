@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/AppEntry.h"
-#include "app/GameGlobals.h"
-#include "app/Layout.h"
+#include "common/GameGlobals.h"
+#include "common/Layout.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"

@@ -11,3 +11,4 @@ pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswre
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 find_package(JNI REQUIRED)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
+find_package(nlohmann_json 3 CONFIG REQUIRED)

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/PromoService.h"
+#include "common/PromoService.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/AppEntry.h"
-#include "app/PromoService.h"
+#include "common/PromoService.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopWindow.h"
 #include "engine/audio/AudioEngine.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "FuzzSupport.h"
-#include "app/PrintableText.h"
+#include "common/PrintableText.h"
 #include "screens/PromoReply.h"
 #include "screens/StoreLink.h"
 

@@ -1,6 +1,6 @@
 #include "kit/VynActionEffects.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/director/Director.h"
 #include "kit/VynActions.h"
 

@@ -1,6 +1,6 @@
 #include "kit/VynProgressBar.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 
 VynProgressTimerMulti* VynProgressBar::addProgressBar(const char* file, float low, float high, float percentage,
                                                       engine::Vec2 position) {

@@ -1,6 +1,6 @@
 #include "kit/VynScroll.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/base/Log.h"

@@ -1,6 +1,6 @@
 #include "kit/VynScrollingMenu.h"
 
-#include "app/GameGlobals.h"
+#include "common/GameGlobals.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 

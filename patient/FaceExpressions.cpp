@@ -2,7 +2,7 @@
 // the eyelid and eyebrow pictures. Only normalExpression brings the normal pose back.
 #include <cstdio>
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/base/Random.h"
 #include "kit/VynActions.h"
 #include "kit/VynArray.h"

@@ -1,6 +1,6 @@
 #include "patient/FaceScene.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "kit/VynActions.h"
 #include "kit/VynArray.h"
 #include "kit/VynImage.h"

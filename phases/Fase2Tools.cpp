@@ -2,7 +2,7 @@
 // the fixed scripts of the other four. Every wait of a script counts from the moment its tool is
 // applied; the script's sequences run side by side, on the nodes they move, and the scene's own
 // steps run on the scene layer, so leaving the scene drops whatever is still pending.
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "kit/VynActions.h"
 #include "kit/VynButton.h"
 #include "kit/VynFrameAnimation.h"

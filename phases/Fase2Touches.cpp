@@ -1,7 +1,7 @@
 // Fase2's touch logic: which tool a touch picks, where a held tool goes while the finger moves
 // and when it reaches its target, and what a release gives back. The tests of one handler are
 // independent and run in the tools' order; a state one of them changes is seen by the later ones.
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"

@@ -1,7 +1,7 @@
 #include "phases/Fase3.h"
 
-#include "app/GameGlobals.h"
-#include "app/Layout.h"
+#include "common/GameGlobals.h"
+#include "common/Layout.h"
 #include "kit/VynActions.h"
 #include "kit/VynImage.h"
 #include "kit/VynSound.h"

@@ -2,7 +2,7 @@
 // dirt and is thrown into the dustbin after each use.
 #include <algorithm>
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "kit/VynActions.h"

@@ -2,7 +2,7 @@
 // and what a lifted finger gives back. The tests of one handler run in a fixed order; a state
 // that one of them changes is seen by the later ones. Each step can be picked only once the step
 // before it is done.
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/input/Touch.h"
 #include "kit/VynActions.h"
 #include "kit/VynImage.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/GameGlobals.h"
-#include "app/Layout.h"
+#include "common/GameGlobals.h"
+#include "common/Layout.h"
 #include "engine/base/Random.h"
 #include "kit/VynActions.h"
 #include "kit/VynImage.h"

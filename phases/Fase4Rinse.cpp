@@ -1,6 +1,6 @@
 // Fase4's last three steps: the shower that washes the foam away while the mouth fills, the water
 // remover and the mouth freshener, which sprays for as long as the child likes.
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/base/Log.h"
 #include "kit/VynActions.h"
 #include "kit/VynImage.h"

@@ -3,7 +3,7 @@
 // seen by the later ones.
 #include <algorithm>
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "kit/VynActions.h"

@@ -1,7 +1,7 @@
 #include "phases/HelloWorld.h"
 
-#include "app/GameGlobals.h"
-#include "app/Layout.h"
+#include "common/GameGlobals.h"
+#include "common/Layout.h"
 #include "kit/VynActions.h"
 #include "kit/VynArray.h"
 #include "kit/VynImage.h"

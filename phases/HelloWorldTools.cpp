@@ -1,8 +1,8 @@
 // What each of HelloWorld's tools does when it arrives, is picked, is given back and is applied.
 #include <string>
 
-#include "app/GameGlobals.h"
-#include "app/Layout.h"
+#include "common/GameGlobals.h"
+#include "common/Layout.h"
 #include "engine/actions/RotateActions.h"
 #include "kit/VynActions.h"
 #include "kit/VynArray.h"

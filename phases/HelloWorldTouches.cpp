@@ -1,7 +1,7 @@
 // HelloWorld's touch logic: which tool a touch picks, where a held tool goes while the finger
 // moves and when it has done its work, and what a release gives back. The tests of one handler
 // are independent and run in a fixed order; a state one of them changes is seen by the later ones.
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/particles/ParticleSystem.h"

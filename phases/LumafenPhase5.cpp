@@ -1,6 +1,6 @@
 #include "phases/LumafenPhase5.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/director/Director.h"
 #include "kit/VynActions.h"
 #include "kit/VynArray.h"

@@ -1,7 +1,7 @@
 // LumafenPhase5's tool bag: the four buttons come out of it and go back in, the bag shows that
 // they are moving, the hints slide in for a held tool and a released tool's button gets its
 // picture back.
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "kit/VynActionEffects.h"
 #include "kit/VynActions.h"
 #include "kit/VynButton.h"

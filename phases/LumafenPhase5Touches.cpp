@@ -1,7 +1,7 @@
 // LumafenPhase5's touch logic: the joystick that steers the light, the light's movement every
 // frame, the four tools picked from their buttons, worked on the defects under the light and
 // given back. The tests of one handler are independent and run in a fixed order.
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"

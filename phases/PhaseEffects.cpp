@@ -1,6 +1,6 @@
 #include "phases/PhaseEffects.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "kit/VynActions.h"
 
 using layout::refPoint;

@@ -1,6 +1,6 @@
 #include "phases/PhaseScale.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 
 float PhaseScale::scaleX() const {
   switch (form) {

@@ -1,7 +1,8 @@
 #include "phases/PhaseScene.h"
 
-#include "app/GameGlobals.h"
-#include "app/Layout.h"
+#include "common/GameGlobals.h"
+#include "common/Layout.h"
+#include "common/SceneRoute.h"
 #include "engine/base/Log.h"
 #include "kit/VynActions.h"
 #include "kit/VynButton.h"
@@ -13,8 +14,6 @@
 #include "phases/CompletionBurst.h"
 #include "phases/PhaseEffects.h"
 #include "phases/ScreenSnapshot.h"
-#include "screens/CharSelectionScreen.h"
-#include "screens/HomeScreen.h"
 
 using layout::refPoint;
 
@@ -227,7 +226,7 @@ void PhaseScene<Base>::functionlevel(engine::Ref*) {
   VynSound::stopAllEffects();
   VynSound::playEffect("Object Select.m4a");
   functionbuttoneffect(homeitem);
-  VynNavigation::presentView(HomeScreen::scene(), settings_.home.transition, settings_.home.duration);
+  VynNavigation::presentView(sceneFor(SceneRoute::Title), settings_.home.transition, settings_.home.duration);
 }
 
 template <class Base>
@@ -239,7 +238,7 @@ void PhaseScene<Base>::functioncharsel(engine::Ref*) {
   } else {
     run(charselitem, PhaseEffects::charselSquash(settings_.charselSquashFirst));
   }
-  VynNavigation::presentView(CharSelectionScreen::scene(), settings_.charsel.transition, settings_.charsel.duration);
+  VynNavigation::presentView(sceneFor(SceneRoute::PatientChoice), settings_.charsel.transition, settings_.charsel.duration);
 }
 
 template <class Base>
@@ -273,12 +272,12 @@ void PhaseScene<Base>::go_next_page(float) {
     engine::log("%s: the next button leads nowhere; staying", settings_.name);
     return;
   }
-  VynNavigation::presentView(next.target(), next.change.transition, next.change.duration);
+  VynNavigation::presentView(sceneFor(*next.target), next.change.transition, next.change.duration);
 }
 
 template <class Base>
 void PhaseScene<Base>::keyBackClicked() {
-  VynNavigation::presentView(HomeScreen::scene());
+  VynNavigation::presentView(sceneFor(SceneRoute::Title));
 }
 
 template <class Base>

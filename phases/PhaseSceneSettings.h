@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "common/SceneRoute.h"
 #include "engine/base/Geometry.h"
-#include "engine/scene/Scene.h"
 #include "kit/VynNavigation.h"
 #include "phases/PhaseEffects.h"
 #include "phases/PhaseScale.h"
@@ -18,7 +18,7 @@ struct SceneChange {
 // effects; play the select sound; give the item the press effect; stop the layer's own actions;
 // present the next scene, at once or after a delay; bring the buttons back.
 struct NextButtonRule {
-  engine::Scene* (*target)() = nullptr;  // makes the next scene
+  std::optional<SceneRoute> target;  // where it leads; none: nowhere
   SceneChange change;
   bool savesSnapshot = false;  // renders the scene without its buttons into "Image_Save.png" first
   bool stopsEffects = true;

@@ -1,11 +1,5 @@
 #include "phases/PhaseSceneTable.h"
 
-#include "phases/Fase2.h"
-#include "phases/Fase3.h"
-#include "phases/Fase4.h"
-#include "phases/LumafenPhase5.h"
-#include "studio/Design.h"
-
 namespace phase_frames {
 
 const PhaseSceneSettings& helloWorld() {
@@ -19,7 +13,7 @@ const PhaseSceneSettings& helloWorld() {
     s.homeClosedY = 875;
     s.home = {VynTransitionSlideInL, 1.0f};
     s.charselPressEffect = true;
-    s.next.target = &Fase2::scene;
+    s.next.target = SceneRoute::Fase2;
     s.next.change = {VynTransitionMoveInR, 1.0f};
     s.next.stopsLayerActions = true;
     s.soundPressEffect = true;
@@ -41,7 +35,7 @@ const PhaseSceneSettings& fase2() {
     s.nextZ = 6;
     s.homeOpenY = 737;
     s.homeClosedY = 875;
-    s.next.target = &Fase3::scene;
+    s.next.target = SceneRoute::Fase3;
     s.next.change = {VynTransitionMoveInR, 1.0f};
     s.soundPressEffect = true;
     s.press.shakeInPageUnits = true;
@@ -58,7 +52,7 @@ const PhaseSceneSettings& fase3() {
   static const PhaseSceneSettings settings = [] {
     PhaseSceneSettings s;
     s.name = "Fase3";
-    s.next.target = &LumafenPhase5::scene;
+    s.next.target = SceneRoute::LumafenPhase5;
     s.next.change = {VynTransitionCrossFade, 1.0f};
     s.next.stopsLayerActions = true;
     s.startVolumes = Volumes{0.7f, 0.8f};
@@ -74,7 +68,7 @@ const PhaseSceneSettings& lumafenPhase5() {
     s.name = "LumafenPhase5";
     s.hasSettingsPanel = false;
     s.nextStart = {640, 630};
-    s.next.target = &Fase4::scene;
+    s.next.target = SceneRoute::Fase4;
     s.next.change = {VynTransitionCrossFade, 1.0f};
     s.next.stopsEffects = false;
     s.next.pressEffect = false;
@@ -90,7 +84,7 @@ const PhaseSceneSettings& fase4() {
     PhaseSceneSettings s;
     s.name = "Fase4";
     s.charselSquashFirst = ScaleForm::Raw;
-    s.next.target = &Design::scene;
+    s.next.target = SceneRoute::Studio;
     s.next.change = {VynTransitionCrossFade, 1.0f};
     s.next.savesSnapshot = true;
     s.press.squash = ScaleForm::Raw;

@@ -1,6 +1,6 @@
 #include "phases/ScenePictures.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "kit/VynImage.h"
 
 namespace scene_pictures {

@@ -1,6 +1,6 @@
 #include "phases/WaterTools.h"
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "kit/VynActions.h"

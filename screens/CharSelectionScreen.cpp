@@ -1,7 +1,8 @@
 #include "screens/CharSelectionScreen.h"
 
-#include "app/GameGlobals.h"
-#include "app/Layout.h"
+#include "common/GameGlobals.h"
+#include "common/Layout.h"
+#include "common/SceneRoute.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/OpenUrl.h"
@@ -14,8 +15,6 @@
 #include "kit/VynSound.h"
 #include "kit/VynString.h"
 #include "kit/VynTimer.h"
-#include "phases/HelloWorld.h"
-#include "screens/HomeScreen.h"
 
 using layout::refPoint;
 using layout::refScale;
@@ -96,7 +95,7 @@ void CharSelectionScreen::touchesBegan(const engine::TouchSet& touches) {
   // Once a patient is chosen the way is set: the home icon would race the pending scene change.
   if (!patientchosen && homeicon->boundingBox().containsPoint(touchpoint)) {
     VynSound::playEffect("Object Select.m4a");
-    VynNavigation::presentView(HomeScreen::scene(), VynTransitionShrinkGrow, 1.5f);
+    VynNavigation::presentView(sceneFor(SceneRoute::Title), VynTransitionShrinkGrow, 1.5f);
   }
   if (firstpatient->boundingBox().containsPoint(touchpoint)) choosePatient(&CharSelectionScreen::functionchar4);
   if (secondpatient->boundingBox().containsPoint(touchpoint)) choosePatient(&CharSelectionScreen::functionchar3);
@@ -122,7 +121,7 @@ void CharSelectionScreen::celebrate(VynImage* patient, int number, const char* s
                                                   VynRotateTo::applyRotate(0.25f, -10), nullptr));
   VynSound::playEffect(sound);
   setTouchEnabled(false);
-  VynNavigation::presentView(HelloWorld::scene(), VynTransitionSlideInR, 1.0f);
+  VynNavigation::presentView(sceneFor(SceneRoute::HelloWorld), VynTransitionSlideInR, 1.0f);
 }
 
 void CharSelectionScreen::functionchar4(float) { celebrate(firstpatient, 4, "Girl_2.m4a"); }
@@ -137,4 +136,4 @@ void CharSelectionScreen::touchesMoved(const engine::TouchSet& touches) {
 
 void CharSelectionScreen::touchesEnded(const engine::TouchSet& touches) { storeTouchPoint(touches); }
 
-void CharSelectionScreen::keyBackClicked() { VynNavigation::presentView(HomeScreen::scene()); }
+void CharSelectionScreen::keyBackClicked() { VynNavigation::presentView(sceneFor(SceneRoute::Title)); }

@@ -1,7 +1,8 @@
 #include "screens/HomeScreen.h"
 
-#include "app/GameGlobals.h"
-#include "app/Layout.h"
+#include "common/GameGlobals.h"
+#include "common/Layout.h"
+#include "common/SceneRoute.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "kit/VynActionEffects.h"
@@ -13,7 +14,6 @@
 #include "kit/VynSound.h"
 #include "kit/VynTimer.h"
 #include "screens/ActivityBridge.h"
-#include "screens/CharSelectionScreen.h"
 
 using layout::refPoint;
 using layout::refScale;
@@ -170,7 +170,7 @@ void HomeScreen::functionplay(engine::Ref*) {
   VynSound::stopAllEffects();
   VynSound::playEffect("Object Select.m4a");
   VynActionEffects::VynEntryAction(playitem, Shake);
-  VynNavigation::presentView(CharSelectionScreen::scene(), VynTransitionMoveInR, 0.5f);
+  VynNavigation::presentView(sceneFor(SceneRoute::PatientChoice), VynTransitionMoveInR, 0.5f);
 }
 
 void HomeScreen::storeTouchPoint(const engine::TouchSet& touches) {

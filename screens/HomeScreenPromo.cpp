@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GameGlobals.h"
-#include "app/PrintableText.h"
-#include "app/PromoService.h"
+#include "common/GameGlobals.h"
+#include "common/PrintableText.h"
+#include "common/PromoService.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"

@@ -4,8 +4,9 @@
 #include <tuple>
 #include <utility>
 
-#include "app/GameGlobals.h"
-#include "app/Layout.h"
+#include "common/GameGlobals.h"
+#include "common/Layout.h"
+#include "common/SceneRoute.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -21,7 +22,6 @@
 #include "kit/VynScrollingMenu.h"
 #include "kit/VynSound.h"
 #include "kit/VynTimer.h"
-#include "screens/HomeScreen.h"
 
 using engine::Vec2;
 using layout::refPoint;
@@ -255,6 +255,6 @@ void Design::pressHome() {
   VynTimer::VynScheduleOnce(this, &Design::homeNavigate, kHomeDelay);
 }
 
-void Design::homeNavigate(float) { VynNavigation::presentView(HomeScreen::scene()); }
+void Design::homeNavigate(float) { VynNavigation::presentView(sceneFor(SceneRoute::Title)); }
 
-void Design::keyBackClicked() { VynNavigation::presentView(HomeScreen::scene()); }
+void Design::keyBackClicked() { VynNavigation::presentView(sceneFor(SceneRoute::Title)); }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/director/Director.h"
 #include "engine/render/TextureCache.h"
 #include "kit/VynActions.h"

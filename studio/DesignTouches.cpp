@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/GameGlobals.h"
-#include "app/Layout.h"
+#include "common/GameGlobals.h"
+#include "common/Layout.h"
 #include "engine/base/Log.h"
 #include "kit/VynActions.h"
 #include "kit/VynImage.h"

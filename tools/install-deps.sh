@@ -12,7 +12,7 @@ PACKAGES=(
   xvfb xauth default-jdk-headless
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   clang libclang-rt-dev
-  libcli11-dev
+  libcli11-dev nlohmann-json3-dev
 )
 
 missing=()

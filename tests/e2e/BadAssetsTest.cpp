@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "support/JsonReader.h"
 #include "support/ProcessRunner.h"
 
 namespace {
@@ -156,8 +156,8 @@ TEST_P(BadAssetsTest, OneLineNamesTheFileAndTheGameGoesOn) {
   }
   EXPECT_EQ(naming.size(), 1u) << "lines naming " << name << ":\n" << testing::PrintToString(naming);
 
-  const JsonValue dump = parseJson(readTextFile(dir_.file("treatment.json")));
-  EXPECT_EQ(dump["scene"].string, "HelloWorld") << "the damaged file must not keep the child from playing";
+  const nlohmann::json dump = nlohmann::json::parse(readTextFile(dir_.file("treatment.json")));
+  EXPECT_EQ(dump.at("scene"), "HelloWorld") << "the damaged file must not keep the child from playing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, BadAssetsTest, ::testing::ValuesIn(badAssetCases()),

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
 
 #include "engine/render/Image.h"
-#include "support/JsonReader.h"
 #include "support/PictureFiles.h"
 #include "support/ScriptRun.h"
 
@@ -19,7 +19,7 @@ class ChainRun {
 
   const ProcessResult& result() const { return run_.result; }
   std::string file(const std::string& name) const { return run_.file(name); }
-  JsonValue dump(const std::string& name) const;
+  nlohmann::json dump(const std::string& name) const;
   engine::Image shot(const std::string& name) const { return decodePng(file(name)); }
 
  private:
@@ -38,7 +38,7 @@ class ChainTest : public ::testing::Test {
   }
   void SetUp() override { ASSERT_EQ(run_->result().exitCode, 0) << run_->result().output; }
 
-  static JsonValue dump(const std::string& name) { return run_->dump(name); }
+  static nlohmann::json dump(const std::string& name) { return run_->dump(name); }
 
   inline static ChainRun* run_ = nullptr;
 };
@@ -46,16 +46,16 @@ class ChainTest : public ::testing::Test {
 namespace chain {
 
 // The scene layer of a dump.
-const JsonValue& layer(const JsonValue& dump);
+const nlohmann::json& layer(const nlohmann::json& dump);
 // Every child of the scene layer whose picture is `texture`.
-std::vector<const JsonValue*> withTexture(const JsonValue& dump, const std::string& texture);
+std::vector<const nlohmann::json*> withTexture(const nlohmann::json& dump, const std::string& texture);
 // The one child with `texture` (a failure if there are none or several).
-const JsonValue& only(const JsonValue& dump, const std::string& texture);
-void expectAt(const JsonValue& node, double refX, double refY);
+const nlohmann::json& only(const nlohmann::json& dump, const std::string& texture);
+void expectAt(const nlohmann::json& node, double refX, double refY);
 // Files of the effects started, in order.
-std::vector<std::string> started(const JsonValue& dump);
+std::vector<std::string> started(const nlohmann::json& dump);
 // Whether the last effect of `file` started is still playing.
-bool playing(const JsonValue& dump, const std::string& file);
+bool playing(const nlohmann::json& dump, const std::string& file);
 // Each shot is a whole 320 × 480 window and differs from the one before by more than
 // `minimumDifference` on average.
 template <size_t N>

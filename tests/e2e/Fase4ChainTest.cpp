@@ -26,9 +26,11 @@ class Fase4ChainTest : public ChainTest<Fase4ChainTest> {
   static constexpr const char* kScript = "fase4-chain.script";
 
  protected:
-  static std::vector<double> bubbleOpacities(const JsonValue& dump) {
+  static std::vector<double> bubbleOpacities(const nlohmann::json& dump) {
     std::vector<double> opacities;
-    for (const JsonValue* bubble : withTexture(dump, "soap_bubble.png")) opacities.push_back((*bubble)["opacity"].number);
+    for (const nlohmann::json* bubble : withTexture(dump, "soap_bubble.png")) {
+      opacities.push_back(bubble->at("opacity").get<double>());
+    }
     return opacities;
   }
   static int count(const std::vector<double>& values, double atLeast) {
@@ -43,39 +45,39 @@ TEST_F(Fase4ChainTest, EveryStepLeavesAShotThatDiffersFromTheStepBefore) {
 }
 
 TEST_F(Fase4ChainTest, EachStepEndsAndBringsTheNextTool) {
-  const JsonValue start = dump("fase4-00-start.json");
-  EXPECT_EQ(start["scene"].string, "Fase4");
+  const nlohmann::json start = dump("fase4-00-start.json");
+  EXPECT_EQ(start.at("scene"), "Fase4");
   EXPECT_EQ(bubbleOpacities(start).size(), 41u);
   EXPECT_EQ(count(bubbleOpacities(start), 1), 0) << "the foam is not there yet";
 
-  const JsonValue germs = dump("fase4-01-germs-gone.json");
-  for (int k = 1; k <= 5; ++k) EXPECT_EQ(only(germs, "g" + std::to_string(k) + ".png")["scaleX"].number, 0);
+  const nlohmann::json germs = dump("fase4-01-germs-gone.json");
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(only(germs, "g" + std::to_string(k) + ".png").at("scaleX").get<double>(), 0);
   expectAt(only(germs, "Tongue_Cleaner_btn.png"), 384, 75);
 
-  const JsonValue tongue = dump("fase4-02-tongue-clean.json");
-  EXPECT_EQ(only(tongue, "Tongue_Dirt.png")["opacity"].number, 1);
+  const nlohmann::json tongue = dump("fase4-02-tongue-clean.json");
+  EXPECT_EQ(only(tongue, "Tongue_Dirt.png").at("opacity").get<int>(), 1);
   expectAt(only(tongue, "Toth_Brush_btn.png"), 384, 75);
 
-  const JsonValue brushed = dump("fase4-03b-teeth-brushed.json");
+  const nlohmann::json brushed = dump("fase4-03b-teeth-brushed.json");
   EXPECT_EQ(count(bubbleOpacities(brushed), 250), 36) << "the step ends with the 36th full bubble";
   expectAt(only(brushed, "shower_btn.png"), 384, 60);
 
-  const JsonValue washed = dump("fase4-04b-foam-washed.json");
+  const nlohmann::json washed = dump("fase4-04b-foam-washed.json");
   EXPECT_EQ(count(bubbleOpacities(washed), 1), 0);
-  EXPECT_NEAR(only(washed, "Water.png")["scaleX"].number, (320.0 / 768 + 480.0 / 1024) / 2, 0.01);
+  EXPECT_NEAR(only(washed, "Water.png").at("scaleX").get<double>(), (320.0 / 768 + 480.0 / 1024) / 2, 0.01);
   expectAt(only(washed, "water_remover_btn.png"), 384, 60);
 
-  const JsonValue drained = dump("fase4-05-drained.json");
-  EXPECT_LT(only(drained, "Water.png")["scaleX"].number, 0.01);
+  const nlohmann::json drained = dump("fase4-05-drained.json");
+  EXPECT_LT(only(drained, "Water.png").at("scaleX").get<double>(), 0.01);
   expectAt(only(drained, "Mouth_Freshner_btn.png"), 384, 100);
 
-  const JsonValue spraying = dump("fase4-06a-spraying.json");
+  const nlohmann::json spraying = dump("fase4-06a-spraying.json");
   EXPECT_TRUE(chain::playing(spraying, "Mouth freshner.m4a"));
 }
 
 TEST_F(Fase4ChainTest, TheNextButtonLeavesThePictureWithoutTheButtonsForTheStudio) {
-  const JsonValue studio = dump("fase4-07-studio.json");
-  EXPECT_EQ(studio["scene"].string, "Design");
+  const nlohmann::json studio = dump("fase4-07-studio.json");
+  EXPECT_EQ(studio.at("scene"), "Design");
   const std::string png = readTextFile(run_->file("data/Image_Save.png"));
   ASSERT_GT(png.size(), 26u);
   EXPECT_EQ(png[25], 2) << "RGB without alpha";

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
 #include "engine/render/Image.h"
-#include "support/JsonReader.h"
 #include "support/PictureFiles.h"
 #include "support/ProcessRunner.h"
 
@@ -20,15 +20,15 @@ class HeadlessRunTest : public ::testing::Test {
     argv.insert(argv.end(), extra.begin(), extra.end());
     return runProcess(argv, {}, dir_.path());
   }
-  JsonValue dump(const std::string& name) { return parseJson(readTextFile(dir_.file(name))); }
+  nlohmann::json dump(const std::string& name) { return nlohmann::json::parse(readTextFile(dir_.file(name))); }
 
   TemporaryDirectory dir_;
 };
 
 // The child of a node whose picture is `texture`.
-const JsonValue* childWithTexture(const JsonValue& node, const std::string& texture) {
-  for (const JsonValue& child : node["children"].array) {
-    if (child["texture"].string == texture) return &child;
+const nlohmann::json* childWithTexture(const nlohmann::json& node, const std::string& texture) {
+  for (const nlohmann::json& child : node.at("children")) {
+    if (child.value("texture", "") == texture) return &child;
   }
   return nullptr;
 }
@@ -36,15 +36,15 @@ const JsonValue* childWithTexture(const JsonValue& node, const std::string& text
 TEST_F(HeadlessRunTest, DumpShowsTheTitleScreenLayoutInWindowPoints) {
   const ProcessResult run = play("wait 2.5\ndump home.json\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  const JsonValue home = dump("home.json");
-  EXPECT_EQ(home["scene"].string, "HomeScreen");
-  EXPECT_NEAR(home["time"].number, 2.5, 1e-6);
-  EXPECT_EQ(home["state"]["music"]["file"].string, "BG.m4a");
-  EXPECT_TRUE(home["state"]["music"]["loop"].boolean);
-  EXPECT_EQ(home["state"]["soundflag"].number, 1);
+  const nlohmann::json home = dump("home.json");
+  EXPECT_EQ(home.at("scene"), "HomeScreen");
+  EXPECT_NEAR(home.at("time").get<double>(), 2.5, 1e-6);
+  EXPECT_EQ(home.at("state").at("music").at("file"), "BG.m4a");
+  EXPECT_TRUE(home.at("state").at("music").at("loop").get<bool>());
+  EXPECT_EQ(home.at("state").at("soundflag").get<int>(), 1);
 
-  const JsonValue& layer = home["nodes"]["children"][0];
-  ASSERT_EQ(layer["type"].string, "HomeScreen");
+  const nlohmann::json& layer = home.at("nodes").at("children").at(0);
+  ASSERT_EQ(layer.at("type"), "HomeScreen");
   struct Expected {
     const char* texture;
     double x, y, scaleX, scaleY;
@@ -63,29 +63,29 @@ TEST_F(HeadlessRunTest, DumpShowsTheTitleScreenLayoutInWindowPoints) {
   };
   for (const Expected& e : table) {
     SCOPED_TRACE(e.texture);
-    const JsonValue* node = childWithTexture(layer, e.texture);
+    const nlohmann::json* node = childWithTexture(layer, e.texture);
     ASSERT_NE(node, nullptr);
-    EXPECT_NEAR((*node)["x"].number, e.x, 1e-3);
-    EXPECT_NEAR((*node)["y"].number, e.y, 1e-3);
-    EXPECT_NEAR((*node)["scaleX"].number, e.scaleX, 1e-5);
-    EXPECT_NEAR((*node)["scaleY"].number, e.scaleY, 1e-5);
-    EXPECT_EQ((*node)["z"].number, e.z);
+    EXPECT_NEAR(node->at("x").get<double>(), e.x, 1e-3);
+    EXPECT_NEAR(node->at("y").get<double>(), e.y, 1e-3);
+    EXPECT_NEAR(node->at("scaleX").get<double>(), e.scaleX, 1e-5);
+    EXPECT_NEAR(node->at("scaleY").get<double>(), e.scaleY, 1e-5);
+    EXPECT_EQ(node->at("z").get<int>(), e.z);
   }
   // The two buttons are one-item menus: the menu holds the position, the item the picture.
   int menus = 0;
-  for (const JsonValue& child : layer["children"].array) {
-    if (child["type"].string != "VynButton") continue;
+  for (const nlohmann::json& child : layer.at("children")) {
+    if (child.at("type").get<std::string>() != "VynButton") continue;
     ++menus;
-    const JsonValue& item = child["children"][0];
-    if (item["texture"].string == "Play_btn.png") {
-      EXPECT_NEAR(child["x"].number, 500 * 5.0 / 12, 1e-3);
-      EXPECT_NEAR(child["y"].number, 460 * 15.0 / 32, 1e-3);
-      EXPECT_EQ(child["z"].number, 2);
-      EXPECT_EQ(item["anchorY"].number, 1);
-      EXPECT_EQ(item["actions"].number, 1);  // the pulse
+    const nlohmann::json& item = child.at("children").at(0);
+    if (item.at("texture").get<std::string>() == "Play_btn.png") {
+      EXPECT_NEAR(child.at("x").get<double>(), 500 * 5.0 / 12, 1e-3);
+      EXPECT_NEAR(child.at("y").get<double>(), 460 * 15.0 / 32, 1e-3);
+      EXPECT_EQ(child.at("z").get<int>(), 2);
+      EXPECT_EQ(item.at("anchorY").get<double>(), 1);
+      EXPECT_EQ(item.at("actions").get<int>(), 1);  // the pulse
     } else {
-      EXPECT_EQ(item["texture"].string, "sound_on.png");
-      EXPECT_EQ(child["z"].number, 1);
+      EXPECT_EQ(item.at("texture"), "sound_on.png");
+      EXPECT_EQ(child.at("z").get<int>(), 1);
     }
   }
   EXPECT_EQ(menus, 2);
@@ -96,16 +96,16 @@ TEST_F(HeadlessRunTest, PlayLeadsToThePatientChoiceAndShotsHaveTheFrameSize) {
       "units ref\nwait 3.2\ntap 500 440\nwait 0.25\nshot leaving.png\nwait 0.5\ndump after.json\n",
       {"--size", "640x960"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(dump("after.json")["scene"].string, "CharSelectionScreen");
+  EXPECT_EQ(dump("after.json").at("scene"), "CharSelectionScreen");
   const std::string png = readTextFile(dir_.file("leaving.png"));
   engine::Image image;
   std::string error;
   ASSERT_TRUE(engine::decodeImage(reinterpret_cast<const uint8_t*>(png.data()), png.size(), image, error)) << error;
   EXPECT_EQ(image.width, 640);
   EXPECT_EQ(image.height, 960);
-  const JsonValue after = dump("after.json");
-  ASSERT_EQ(after["state"]["effects"]["started"].array.size(), 1u);
-  EXPECT_EQ(after["state"]["effects"]["started"][0]["file"].string, "Object Select.m4a");
+  const nlohmann::json after = dump("after.json");
+  ASSERT_EQ(after.at("state").at("effects").at("started").size(), 1u);
+  EXPECT_EQ(after.at("state").at("effects").at("started").at(0).at("file"), "Object Select.m4a");
 }
 
 // How much two pictures differ inside a square around a pixel.
@@ -126,12 +126,12 @@ TEST_F(HeadlessRunTest, TitleToPatientChoiceToTheFirstSceneWithAVisibleBurst) {
       "units ref\nwait 3.2\ntap 500 440\nwait 1.0\ndump choice.json\nwait 3.5\nshot before.png\n"
       "down 545 528\nup 545 528\nwait 0.3\nshot burst.png\ndump chosen.json\nwait 2.0\ndump first.json\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(dump("choice.json")["scene"].string, "CharSelectionScreen");
-  EXPECT_EQ(dump("choice.json")["state"]["urls"][0].string, "admobb7f2d94e6c8a0f3");
-  EXPECT_EQ(dump("chosen.json")["state"]["char_selected"].number, 4);  // not yet: the choice waits 1 s
-  const JsonValue first = dump("first.json");
-  EXPECT_EQ(first["scene"].string, "HelloWorld");
-  EXPECT_EQ(first["state"]["char_selected"].number, 3);
+  EXPECT_EQ(dump("choice.json").at("scene"), "CharSelectionScreen");
+  EXPECT_EQ(dump("choice.json").at("state").at("urls").at(0), "admobb7f2d94e6c8a0f3");
+  EXPECT_EQ(dump("chosen.json").at("state").at("char_selected").get<int>(), 4);  // not yet: the choice waits 1 s
+  const nlohmann::json first = dump("first.json");
+  EXPECT_EQ(first.at("scene"), "HelloWorld");
+  EXPECT_EQ(first.at("state").at("char_selected").get<int>(), 3);
   // The boy stands at (545, 528) reference units: pixel (227, 480 - 247.5) of the 320 x 480 shot.
   const engine::Image before = decodePng(dir_.file("before.png"));
   const engine::Image burst = decodePng(dir_.file("burst.png"));
@@ -141,10 +141,10 @@ TEST_F(HeadlessRunTest, TitleToPatientChoiceToTheFirstSceneWithAVisibleBurst) {
 TEST_F(HeadlessRunTest, BackKeyOnTheTitleCallsTheActivityAndStays) {
   const ProcessResult run = play("wait 0.5\nback\nwait 0.1\ndump back.json\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  const JsonValue back = dump("back.json");
-  EXPECT_EQ(back["scene"].string, "HomeScreen");
-  ASSERT_EQ(back["state"]["java"].array.size(), 2u);
-  EXPECT_EQ(back["state"]["java"][1].string, "com/vantorel/pelliwig/Pelliwig.openWebview");
+  const nlohmann::json back = dump("back.json");
+  EXPECT_EQ(back.at("scene"), "HomeScreen");
+  ASSERT_EQ(back.at("state").at("java").size(), 2u);
+  EXPECT_EQ(back.at("state").at("java").at(1), "com/vantorel/pelliwig/Pelliwig.openWebview");
 }
 
 TEST_F(HeadlessRunTest, ScriptErrorsNameTheLineAndFail) {
@@ -179,7 +179,7 @@ TEST_F(HeadlessRunTest, AnUnwritableOutputIsReportedAndTheRunGoesOn) {
   const ProcessResult run = play("dump no/such/dir/a.json\nwait 0.1\ndump ok.json\n");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("line 1"), std::string::npos) << run.output;
-  EXPECT_EQ(dump("ok.json")["scene"].string, "HomeScreen");
+  EXPECT_EQ(dump("ok.json").at("scene"), "HomeScreen");
 }
 
 }  // namespace

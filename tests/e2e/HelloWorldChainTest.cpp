@@ -29,7 +29,7 @@ class HelloWorldChainTest : public ChainTest<HelloWorldChainTest> {
   static constexpr const char* kScript = "helloworld-chain.script";
 
  protected:
-  static const JsonValue& layer(const JsonValue& dump) { return chain::layer(dump); }
+  static const nlohmann::json& layer(const nlohmann::json& dump) { return chain::layer(dump); }
 };
 
 TEST_F(HelloWorldChainTest, EveryStepLeavesAShotThatDiffersFromTheStepBefore) {
@@ -37,34 +37,34 @@ TEST_F(HelloWorldChainTest, EveryStepLeavesAShotThatDiffersFromTheStepBefore) {
 }
 
 TEST_F(HelloWorldChainTest, TheDryerGivenBackEarlyWaitsInTheCommonSlot) {
-  const JsonValue given = dump("hw-07a-dryer-given-back.json");
+  const nlohmann::json given = dump("hw-07a-dryer-given-back.json");
   expectAt(only(given, "Dryer_btn.png"), 384, 60);
   expectAt(only(given, "Dryer.png"), -300, -300);
   EXPECT_FALSE(playing(given, "Dryer.mp3"));
 }
 
 TEST_F(HelloWorldChainTest, TheDrillGivenBackEarlyLeavesTheSpotItDrilled) {
-  const JsonValue given = dump("hw-08a-drill-given-back.json");
+  const nlohmann::json given = dump("hw-08a-drill-given-back.json");
   expectAt(only(given, "Drill_btn.png"), 384, 60);
-  const JsonValue& spot = only(given, "Drilled-effect-on-Dent.png");
-  EXPECT_GT(spot["scaleX"].number, 0);
+  const nlohmann::json& spot = only(given, "Drilled-effect-on-Dent.png");
+  EXPECT_GT(spot.at("scaleX").get<double>(), 0);
   expectAt(spot, 371, 311);
   EXPECT_FALSE(playing(given, "Drill.m4a"));
 }
 
 TEST_F(HelloWorldChainTest, EndsWithAllEightToolsFinished) {
-  const JsonValue end = dump("hw-09-all-done.json");
-  EXPECT_EQ(end["scene"].string, "HelloWorld");
+  const nlohmann::json end = dump("hw-09-all-done.json");
+  EXPECT_EQ(end.at("scene"), "HelloWorld");
   {
     SCOPED_TRACE("lamp: switched on, sent off when the injection was done");
-    const JsonValue& lamp = only(end, "light_on.png");
+    const nlohmann::json& lamp = only(end, "light_on.png");
     expectAt(lamp, -300, -300);
-    EXPECT_EQ(lamp["opacity"].number, 0);
+    EXPECT_EQ(lamp.at("opacity").get<int>(), 0);
   }
   {
     SCOPED_TRACE("skin wrapper: applied, sent off with the lamp; the top skin wrapped");
     expectAt(only(end, "Tongue_Wrapper.png"), -300, -300);
-    EXPECT_TRUE(only(end, "Top_Skin_Wrappin_7.png")["visible"].boolean);
+    EXPECT_TRUE(only(end, "Top_Skin_Wrappin_7.png").at("visible").get<bool>());
   }
   {
     SCOPED_TRACE("tongue presser: applied and gone");
@@ -73,7 +73,7 @@ TEST_F(HelloWorldChainTest, EndsWithAllEightToolsFinished) {
   {
     SCOPED_TRACE("injection: inserted and emptied");
     for (const char* part : {"Injection_1.png", "Injection_2.png", "Injection_3.png", "Injection_4.png"}) {
-      EXPECT_EQ(only(end, part)["opacity"].number, 0) << part;
+      EXPECT_EQ(only(end, part).at("opacity").get<int>(), 0) << part;
     }
     expectAt(only(end, "Injection_btn.png"), -351, -265);
   }
@@ -83,8 +83,8 @@ TEST_F(HelloWorldChainTest, EndsWithAllEightToolsFinished) {
   }
   {
     SCOPED_TRACE("braces: fitted, then cleared away with the tooth close-up");
-    const JsonValue& button = only(end, "Braces_Fitter_btn.png");
-    EXPECT_FALSE(button["visible"].boolean);
+    const nlohmann::json& button = only(end, "Braces_Fitter_btn.png");
+    EXPECT_FALSE(button.at("visible").get<bool>());
     expectAt(button, -300, -300);
     for (const char* part : {"1_Braces_Frontside.png", "3_Braces_backside.png", "2_Dent.png"}) {
       expectAt(only(end, part), 5000, 5000);
@@ -92,25 +92,25 @@ TEST_F(HelloWorldChainTest, EndsWithAllEightToolsFinished) {
   }
   {
     SCOPED_TRACE("dryer: done and sent off");
-    const JsonValue& dryer = only(end, "Dryer.png");
+    const nlohmann::json& dryer = only(end, "Dryer.png");
     expectAt(dryer, -300, -300);
-    EXPECT_EQ(dryer["scaleX"].number, 0);
+    EXPECT_EQ(dryer.at("scaleX").get<double>(), 0);
   }
   {
     SCOPED_TRACE("drill: done and sent off");
-    std::vector<const JsonValue*> drill = withTexture(end, "Drill.png");
-    for (const JsonValue* frame : withTexture(end, "Drill2.png")) drill.push_back(frame);
+    std::vector<const nlohmann::json*> drill = withTexture(end, "Drill.png");
+    for (const nlohmann::json* frame : withTexture(end, "Drill2.png")) drill.push_back(frame);
     ASSERT_EQ(drill.size(), 1u);
     expectAt(*drill.front(), -300, -300);
-    EXPECT_EQ((*drill.front())["scaleX"].number, 0);
+    EXPECT_EQ(drill.front()->at("scaleX").get<double>(), 0);
     expectAt(only(end, "Drilled-effect-on-Dent.png"), 5000, 5000);
   }
   // Five tools ended with a burst; each burst stays, hidden. The dryer's air stream is gone.
   int bursts = 0;
-  for (const JsonValue& child : layer(end)["children"].array) {
-    if (child["type"].string != "ParticleSystem") continue;
+  for (const nlohmann::json& child : layer(end).at("children")) {
+    if (child.at("type").get<std::string>() != "ParticleSystem") continue;
     ++bursts;
-    EXPECT_FALSE(child["visible"].boolean);
+    EXPECT_FALSE(child.at("visible").get<bool>());
   }
   EXPECT_EQ(bursts, 5);
   // The tools' sounds in order, and no looping one left playing.
@@ -124,11 +124,11 @@ TEST_F(HelloWorldChainTest, EndsWithAllEightToolsFinished) {
   }
   EXPECT_FALSE(playing(end, "Dryer.mp3"));
   EXPECT_FALSE(playing(end, "Drill.m4a"));
-  double lastDrill = 0;
-  for (const JsonValue& effect : end["state"]["effects"]["started"].array) {
-    if (effect["file"].string == "Drill.m4a") lastDrill = effect["id"].number;
+  int lastDrill = 0;
+  for (const nlohmann::json& effect : end.at("state").at("effects").at("started")) {
+    if (effect.at("file").get<std::string>() == "Drill.m4a") lastDrill = effect.at("id").get<int>();
   }
-  EXPECT_EQ(end["state"]["drillsound"].number, lastDrill);
+  EXPECT_EQ(end.at("state").at("drillsound").get<int>(), lastDrill);
 }
 
 }  // namespace

@@ -1,19 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "engine/render/Image.h"
-#include "support/JsonReader.h"
-#include "support/PictureFiles.h"
-#include "support/ProcessRunner.h"
-#include "support/ScriptRun.h"
+#include "e2e/ChainRun.h"
 
 // The headless runner plays from the title screen into the dark throat and, following
 // tests/e2e/scripts/lumafen-chain.script, steers the light onto each of the twelve defects with
 // the joystick and removes it with its tool; a shot shows each tool at work and the dumps show
 // every defect gone.
 namespace {
+
+using chain::only;
 
 constexpr double kX = 320.0 / 768;
 constexpr double kY = 480.0 / 1024;
@@ -33,38 +30,17 @@ const Step kSteps[] = {
     {"lf-11-dust2-cotton.png", "DUST2.png", 695, 551},    {"lf-12-dust3-cotton.png", "DUST3.png", 365, 281},
 };
 
-class LumafenChainTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { run_ = new ScriptRun("lumafen-chain.script"); }
-  static void TearDownTestSuite() { delete run_; }
-  void SetUp() override { ASSERT_EQ(run_->result.exitCode, 0) << run_->result.output; }
-
-  static JsonValue dump(const std::string& name) { return parseJson(readTextFile(run_->file(name))); }
-  static const JsonValue& only(const JsonValue& dump, const std::string& texture) {
-    static const JsonValue none;
-    const JsonValue* found = nullptr;
-    int count = 0;
-    for (const JsonValue& child : dump["nodes"]["children"][0]["children"].array) {
-      if (child.has("texture") && child["texture"].string == texture) {
-        found = &child;
-        ++count;
-      }
-    }
-    EXPECT_EQ(count, 1) << texture;
-    return found ? *found : none;
-  }
-
-  static ScriptRun* run_;
+class LumafenChainTest : public ChainTest<LumafenChainTest> {
+ public:
+  static constexpr const char* kScript = "lumafen-chain.script";
 };
-
-ScriptRun* LumafenChainTest::run_ = nullptr;
 
 bool dark(const uint8_t* pixel) { return pixel[0] + pixel[1] + pixel[2] == 0; }
 
 TEST_F(LumafenChainTest, StartsInTheDarkWithOnlyTheLightShowingTheThroat) {
-  const JsonValue start = dump("lf-00-start.json");
-  EXPECT_EQ(start["scene"].string, "LumafenPhase5");
-  const engine::Image shot = decodePng(run_->file("lf-00-start.png"));
+  const nlohmann::json start = dump("lf-00-start.json");
+  EXPECT_EQ(start.at("scene"), "LumafenPhase5");
+  const engine::Image shot = run_->shot("lf-00-start.png");
   ASSERT_EQ(shot.width, 320);
   ASSERT_EQ(shot.height, 480);
   // The light's middle (300, 510) shows the throat; the far left middle of the page is dark.
@@ -73,21 +49,21 @@ TEST_F(LumafenChainTest, StartsInTheDarkWithOnlyTheLightShowingTheThroat) {
 }
 
 TEST_F(LumafenChainTest, AStrayTouchSteersNothing) {
-  const JsonValue stray = dump("lf-00-stray-touch.json");
-  const JsonValue& light = only(stray, "Round.png");
-  EXPECT_NEAR(light["x"].number, 300 * kX, 0.05);
-  EXPECT_NEAR(light["y"].number, 510 * kY, 0.05);
-  const JsonValue& knob = only(stray, "Joystick_Move.png");
-  EXPECT_NEAR(knob["x"].number, 595 * kX, 0.05);
-  EXPECT_NEAR(knob["y"].number, 825 * kY, 0.05);
+  const nlohmann::json stray = dump("lf-00-stray-touch.json");
+  const nlohmann::json& light = only(stray, "Round.png");
+  EXPECT_NEAR(light.at("x").get<double>(), 300 * kX, 0.05);
+  EXPECT_NEAR(light.at("y").get<double>(), 510 * kY, 0.05);
+  const nlohmann::json& knob = only(stray, "Joystick_Move.png");
+  EXPECT_NEAR(knob.at("x").get<double>(), 595 * kX, 0.05);
+  EXPECT_NEAR(knob.at("y").get<double>(), 825 * kY, 0.05);
 }
 
 // Each shot shows its defect lit (not dark) with the light over it, and differs from the last.
 TEST_F(LumafenChainTest, EveryToolIsShownAtWorkOnItsDefectUnderTheLight) {
-  engine::Image previous = decodePng(run_->file("lf-00-start.png"));
+  engine::Image previous = run_->shot("lf-00-start.png");
   for (const Step& step : kSteps) {
     SCOPED_TRACE(step.shot);
-    const engine::Image shot = decodePng(run_->file(step.shot));
+    const engine::Image shot = run_->shot(step.shot);
     ASSERT_EQ(shot.width, 320);
     ASSERT_EQ(shot.height, 480);
     const int x = static_cast<int>(step.refX * kX);
@@ -99,25 +75,27 @@ TEST_F(LumafenChainTest, EveryToolIsShownAtWorkOnItsDefectUnderTheLight) {
 }
 
 TEST_F(LumafenChainTest, ARemovedGermLeavesABurstWhereItWas) {
-  const engine::Image working = decodePng(run_->file("lf-06-germ1-drill.png"));
-  const engine::Image burst = decodePng(run_->file("lf-06b-germ1-burst.png"));
+  const engine::Image working = run_->shot("lf-06-germ1-drill.png");
+  const engine::Image burst = run_->shot("lf-06b-germ1-burst.png");
   EXPECT_GT(meanDifference(working, burst), 0.5);
 }
 
 TEST_F(LumafenChainTest, EndsWithAllTwelveDefectsRemoved) {
-  const JsonValue end = dump("lf-13-all-done.json");
-  EXPECT_EQ(end["scene"].string, "LumafenPhase5");
+  const nlohmann::json end = dump("lf-13-all-done.json");
+  EXPECT_EQ(end.at("scene"), "LumafenPhase5");
   for (const Step& step : kSteps) {
     SCOPED_TRACE(step.defect);
-    const JsonValue& defect = only(end, step.defect);
-    EXPECT_NEAR(defect["x"].number, 10000 * kX, 0.05);
-    EXPECT_NEAR(defect["y"].number, 10000 * kY, 0.05);
+    const nlohmann::json& defect = only(end, step.defect);
+    EXPECT_NEAR(defect.at("x").get<double>(), 10000 * kX, 0.05);
+    EXPECT_NEAR(defect.at("y").get<double>(), 10000 * kY, 0.05);
     // Dust spots are only moved away; the others are hidden too.
     const bool dust = std::string(step.defect).rfind("DUST", 0) == 0;
-    EXPECT_EQ(defect["visible"].boolean, dust);
+    EXPECT_EQ(defect.at("visible").get<bool>(), dust);
   }
   // Every tool is back at its rest and hidden; the buttons show their own pictures.
-  for (const char* tool : {"COTTONSTICK.png", "tube.png", "LASER.png"}) EXPECT_FALSE(only(end, tool)["visible"].boolean);
+  for (const char* tool : {"COTTONSTICK.png", "tube.png", "LASER.png"}) {
+    EXPECT_FALSE(only(end, tool).at("visible").get<bool>()) << tool;
+  }
   for (const char* button : {"COTTONSTICKBTN.png", "tubebtn.png", "laserbtn.png", "drillbtn.png"}) only(end, button);
 }
 

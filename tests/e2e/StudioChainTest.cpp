@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdlib>
@@ -10,8 +11,8 @@
 #include <tuple>
 #include <vector>
 
+#include "e2e/ChainRun.h"
 #include "engine/render/Image.h"
-#include "support/JsonReader.h"
 #include "support/ProcessRunner.h"
 
 // The headless runner passes the treatment scenes with their next buttons and plays the studio
@@ -65,7 +66,9 @@ class StudioChainTest : public ::testing::TestWithParam<WindowCase> {
         << name << ": " << error;
     return image;
   }
-  JsonValue dump(const std::string& name) const { return parseJson(readTextFile(run_->dir.file(name))); }
+  nlohmann::json dump(const std::string& name) const {
+    return nlohmann::json::parse(readTextFile(run_->dir.file(name)));
+  }
 
   // The shot's colour under a window point (origin bottom left).
   Rgb at(const engine::Image& image, double x, double y) const {
@@ -81,9 +84,9 @@ class StudioChainTest : public ::testing::TestWithParam<WindowCase> {
   static bool same(Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
   // The studio layer's children with a tag.
-  static const JsonValue* tagged(const JsonValue& dump, int tag) {
-    for (const JsonValue& child : dump["nodes"]["children"][0]["children"].array) {
-      if (child["tag"].number == tag) return &child;
+  static const nlohmann::json* tagged(const nlohmann::json& dump, int tag) {
+    for (const nlohmann::json& child : chain::layer(dump).at("children")) {
+      if (child.at("tag").get<int>() == tag) return &child;
     }
     return nullptr;
   }
@@ -101,10 +104,10 @@ class StudioChainTest : public ::testing::TestWithParam<WindowCase> {
 class StudioChainDumpTest : public StudioChainTest {};
 
 TEST_P(StudioChainDumpTest, TheStudioOpensOnTheSnapshotOfTheLastTreatmentScene) {
-  const JsonValue studio = dump("st-00-studio.json");
-  EXPECT_EQ(studio["scene"].string, "Design");
-  const JsonValue& background = studio["nodes"]["children"][0]["children"][1];
-  EXPECT_NE(background["texture"].string.find("Image_Save.png"), std::string::npos);
+  const nlohmann::json studio = dump("st-00-studio.json");
+  EXPECT_EQ(studio.at("scene"), "Design");
+  const nlohmann::json& background = chain::layer(studio).at("children").at(1);
+  EXPECT_NE(background.at("texture").get<std::string>().find("Image_Save.png"), std::string::npos);
   const engine::Image open = shot("st-00-studio.png");
   EXPECT_EQ(open.width, GetParam().width);
   EXPECT_EQ(open.height, GetParam().height);
@@ -156,23 +159,23 @@ TEST_P(StudioChainTest, ThePaintShowsItsColoursWithoutGapsAndTheEraserShowsTheBa
 }
 
 TEST_P(StudioChainDumpTest, TheStickerIsDraggedMirroredThenPinchedLargerAboutTheFingers) {
-  const JsonValue dragged = dump("st-06-sticker-dragged.json");
-  const JsonValue* sticker = tagged(dragged, 999999);
+  const nlohmann::json dragged = dump("st-06-sticker-dragged.json");
+  const nlohmann::json* sticker = tagged(dragged, 999999);
   ASSERT_NE(sticker, nullptr);
-  EXPECT_EQ((*sticker)["texture"].string, "Category1_Clip_Art_3.png");
-  EXPECT_NEAR((*sticker)["x"].number, 200, 0.01);
-  EXPECT_NEAR((*sticker)["y"].number, 270, 0.01);
-  EXPECT_TRUE((*sticker)["flipX"].boolean);
-  const double scaleX = (*sticker)["scaleX"].number;
+  EXPECT_EQ(sticker->at("texture"), "Category1_Clip_Art_3.png");
+  EXPECT_NEAR(sticker->at("x").get<double>(), 200, 0.01);
+  EXPECT_NEAR(sticker->at("y").get<double>(), 270, 0.01);
+  EXPECT_TRUE(sticker->at("flipX").get<bool>());
+  const double scaleX = sticker->at("scaleX").get<double>();
 
-  const JsonValue pinched = dump("st-07-sticker-pinched.json");
-  const JsonValue* grown = tagged(pinched, 999999);
+  const nlohmann::json pinched = dump("st-07-sticker-pinched.json");
+  const nlohmann::json* grown = tagged(pinched, 999999);
   ASSERT_NE(grown, nullptr);
   // The fingers 20 points apart, then 36: 1.8 times the horizontal scale it had.
-  EXPECT_NEAR((*grown)["scaleX"].number, 36.0 / 20 * scaleX, 1e-4);
-  EXPECT_EQ((*grown)["scaleX"].number, (*grown)["scaleY"].number);
-  EXPECT_GT((*grown)["scaleX"].number, scaleX);
-  EXPECT_GT((*grown)["x"].number, 200);
+  EXPECT_NEAR(grown->at("scaleX").get<double>(), 36.0 / 20 * scaleX, 1e-4);
+  EXPECT_EQ(grown->at("scaleX").get<double>(), grown->at("scaleY").get<double>());
+  EXPECT_GT(grown->at("scaleX").get<double>(), scaleX);
+  EXPECT_GT(grown->at("x").get<double>(), 200);
 }
 
 TEST_P(StudioChainTest, TheWipeClearsThePageAndSendsTheStickerAway) {
@@ -181,14 +184,14 @@ TEST_P(StudioChainTest, TheWipeClearsThePageAndSendsTheStickerAway) {
   for (double y : {410.0, 345.0, 290.0, 245.0, 180.0}) {
     for (double x : {60.0, 160.0, 200.0}) EXPECT_TRUE(same(at(wiped, x, y), at(open, x, y))) << x << "," << y;
   }
-  const JsonValue after = dump("st-08-wiped.json");
-  const JsonValue* sticker = tagged(after, 999999);
+  const nlohmann::json after = dump("st-08-wiped.json");
+  const nlohmann::json* sticker = tagged(after, 999999);
   ASSERT_NE(sticker, nullptr);
-  EXPECT_GT((*sticker)["x"].number, 1e7);
+  EXPECT_GT(sticker->at("x").get<double>(), 1e7);
 }
 
 TEST_P(StudioChainDumpTest, TheHomeImageLeadsToTheTitleScreen) {
-  EXPECT_EQ(dump("st-09-home.json")["scene"].string, "HomeScreen");
+  EXPECT_EQ(dump("st-09-home.json").at("scene"), "HomeScreen");
 }
 
 std::string windowName(const ::testing::TestParamInfo<WindowCase>& window) {

@@ -6,8 +6,9 @@
 #include <cstdlib>
 
 #include "app/AppEntry.h"
-#include "app/GameGlobals.h"
-#include "app/PromoService.h"
+#include "app/SceneRoutes.h"
+#include "common/GameGlobals.h"
+#include "common/PromoService.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/director/Director.h"
@@ -25,6 +26,8 @@ void GameHarness::SetUp() {
   engine::JavaBridge::setSide(&javaSide_);
   engine::clearOpenedUrls();
   resetGameGlobals();
+  // A fixture may build a single scene without launching: its buttons still lead into the game.
+  installGameRoutes();
   // Scenes send no request unless a test names a service, whatever the build set.
   setPromoServiceHost("");
 }

@@ -5,11 +5,13 @@ It answers GET /TrobixService.aspx with one advertised game laid out the way the
     {"Name":"<game name>","Package":"<package>"}
 The game reads that reply by byte position: the name starts at byte 10 and ends at the first
 comma within bytes 10 to 46, the package follows the next colon and quote. So the name must be
-at most 35 bytes with no comma, colon or quote, and the package must be an application id.
+at most 35 bytes with no comma, colon, quote or backslash (JSON escapes the quote and the
+backslash, and the game would show the escapes), and the package must be an application id.
 """
 
 import argparse
 import http.server
+import json
 import re
 import sys
 
@@ -24,8 +26,8 @@ def name_problem(name):
         return "the name is empty"
     if len(encoded) > MAX_NAME_BYTES:
         return "the name is longer than %d bytes" % MAX_NAME_BYTES
-    if any(c in name for c in ',:"') or any(ord(c) < 0x20 or ord(c) == 0x7F for c in name):
-        return "the name holds a comma, colon, quote or control character"
+    if any(c in name for c in ',:"\\') or any(ord(c) < 0x20 or ord(c) == 0x7F for c in name):
+        return "the name holds a comma, colon, quote, backslash or control character"
     return None
 
 
@@ -36,7 +38,8 @@ def package_problem(package):
 
 
 def reply_body(name, package):
-    return ('{"Name":"%s","Package":"%s"}' % (name, package)).encode("utf-8")
+    reply = {"Name": name, "Package": package}
+    return json.dumps(reply, ensure_ascii=False, separators=(",", ":")).encode("utf-8")
 
 
 def make_handler(body):

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/AppEntry.h"
-#include "app/GameGlobals.h"
-#include "app/Layout.h"
+#include "common/GameGlobals.h"
+#include "common/Layout.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/director/Director.h"

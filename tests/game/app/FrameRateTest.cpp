@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GameGlobals.h"
-#include "app/Layout.h"
+#include "common/GameGlobals.h"
+#include "common/Layout.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "gestures/XTLayer.h"

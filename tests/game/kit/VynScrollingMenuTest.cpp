@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameGlobals.h"
+#include "common/GameGlobals.h"
 #include "engine/base/Array.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"

@@ -1,6 +1,6 @@
 // A face scene carries the treatment frame as well: PhaseScene<FaceScene> builds both, and the
 // frame's touches, the rig's follow, double tap and timer work side by side.
-#include "app/GameGlobals.h"
+#include "common/GameGlobals.h"
 #include "game/patient/FaceSceneFixture.h"
 #include "phases/PhaseScene.h"
 #include "phases/PhaseSceneTable.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/base/Geometry.h"
 #include "kit/VynImage.h"
 #include "phases/Fase2.h"

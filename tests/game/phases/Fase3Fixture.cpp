@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/GameGlobals.h"
+#include "common/GameGlobals.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "game/phases/PatientProbe.h"

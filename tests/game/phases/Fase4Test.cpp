@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameGlobals.h"
+#include "common/GameGlobals.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"

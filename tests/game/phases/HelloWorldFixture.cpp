@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/GameGlobals.h"
+#include "common/GameGlobals.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"

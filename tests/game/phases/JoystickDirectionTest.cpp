@@ -4,7 +4,7 @@
 #include <optional>
 #include <ostream>
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "phases/JoystickDirection.h"
 
 using engine::Vec2;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/base/Geometry.h"
 #include "kit/VynImage.h"
 #include "phases/LumafenPhase5.h"

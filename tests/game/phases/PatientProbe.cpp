@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/audio/AudioEngine.h"
 #include "kit/VynButton.h"
 #include "kit/VynImage.h"

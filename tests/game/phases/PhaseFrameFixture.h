@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/base/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"

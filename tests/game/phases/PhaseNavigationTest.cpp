@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameGlobals.h"
+#include "common/GameGlobals.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "game/phases/PhaseFrameFixture.h"
@@ -224,7 +224,7 @@ using NextButtonRuleTest = PhaseFrameFixture;
 
 TEST_F(NextButtonRuleTest, NextButtonWithoutATargetLogsAndStays) {
   PhaseSceneSettings nowhere = kFase2Frame.settings();
-  nowhere.next.target = nullptr;
+  nowhere.next.target = std::nullopt;
   auto* scene = frame_probe::create<LayerFrameProbe>(nowhere);
   ASSERT_NE(scene, nullptr);
   putOnStage(scene);

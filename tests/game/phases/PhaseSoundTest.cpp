@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameGlobals.h"
+#include "common/GameGlobals.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Sprite.h"
 #include "game/phases/PhaseFrameFixture.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Layout.h"
+#include "common/Layout.h"
 #include "engine/base/Geometry.h"
 
 // Window points of a reference position.

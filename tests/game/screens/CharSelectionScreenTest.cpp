@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/GameGlobals.h"
-#include "app/Layout.h"
+#include "common/GameGlobals.h"
+#include "common/Layout.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/particles/ParticleSystem.h"

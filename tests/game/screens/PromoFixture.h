@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/PromoService.h"
+#include "common/PromoService.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "kit/VynButton.h"

@@ -13,9 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/GameGlobals.h"
-#include "app/Layout.h"
-#include "app/PromoService.h"
+#include "common/GameGlobals.h"
+#include "common/Layout.h"
+#include "common/PromoService.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/net/HttpClient.h"

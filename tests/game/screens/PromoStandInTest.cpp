@@ -2,6 +2,7 @@
 // its reply reads back as the offer it was asked to serve, and the title screen shows it.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -104,6 +105,7 @@ TEST(PromoStandInReplyTest, ItsReplyReadsBackAsTheOfferItServes) {
     SCOPED_TRACE(c.name);
     const ProcessResult run = runProcess(standInCommand({"--print-body", "--name", c.name, "--package", c.package}));
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(nlohmann::json::parse(run.output), (nlohmann::json{{"Name", c.name}, {"Package", c.package}}));
     const PromoOffer offer = parsePromoReply(run.output);
     EXPECT_EQ(offer.name, c.name);
     EXPECT_EQ(offer.package, c.package);
@@ -112,9 +114,10 @@ TEST(PromoStandInReplyTest, ItsReplyReadsBackAsTheOfferItServes) {
 
 TEST(PromoStandInReplyTest, RefusesWhatTheGameCouldNotReadBack) {
   const std::vector<std::vector<std::string>> refused = {
-      {"--name", std::string(36, 'N')}, {"--name", "Game, Two"},   {"--name", "Game: Two"},
-      {"--name", "Say \"hi\""},          {"--name", ""},            {"--package", "com"},
-      {"--package", "com.a&x=1"},        {"--package", "com.1a"},  {"--port", "70000"},
+      {"--name", std::string(36, 'N')}, {"--name", "Game, Two"},    {"--name", "Game: Two"},
+      {"--name", "Say \"hi\""},          {"--name", "back\\slash"}, {"--name", ""},
+      {"--package", "com"},              {"--package", "com.a&x=1"}, {"--package", "com.1a"},
+      {"--port", "70000"},
   };
   for (const auto& arguments : refused) {
     SCOPED_TRACE(arguments[0] + " " + arguments[1]);

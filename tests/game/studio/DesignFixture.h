@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameGlobals.h"
+#include "common/GameGlobals.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/scene/MenuItem.h"

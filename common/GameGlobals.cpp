@@ -1,4 +1,4 @@
-#include "app/GameGlobals.h"
+#include "common/GameGlobals.h"
 
 int soundflag = 1;
 int char_selected = 4;

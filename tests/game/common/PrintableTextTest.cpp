@@ -1,4 +1,4 @@
-#include "app/PrintableText.h"
+#include "common/PrintableText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "app/PromoService.h"
+#include "common/PromoService.h"
 
 #include <cctype>
 #include <cstdlib>
 #include <vector>
 
-#include "app/PrintableText.h"
+#include "common/PrintableText.h"
 #include "engine/base/Log.h"
 
 // The build names the default address; it is empty when the build asks for none.

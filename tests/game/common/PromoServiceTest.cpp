@@ -1,4 +1,4 @@
-#include "app/PromoService.h"
+#include "common/PromoService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/PrintableText.h"
+#include "common/PrintableText.h"
 
 std::string printableText(const std::string& bytes) {
   static const char kHex[] = "0123456789abcdef";
