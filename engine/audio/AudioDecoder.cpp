@@ -132,7 +132,7 @@ const AVInputFormat* probeFormat(const std::vector<uint8_t>& bytes) {
 
 // Converts decoded frames of whatever layout, rate and sample format into interleaved
 // stereo float at the mixing rate, appending to `out`. Reconfigures when the input changes.
-// Refuses to make more than `longestFrames`, before the room for them is taken.
+// Refuses to make a sound longer than `longestSeconds`, before the room for it is taken.
 class Resampler {
  public:
   explicit Resampler(double longestSeconds)

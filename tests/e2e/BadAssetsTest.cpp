@@ -2,13 +2,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/support/FuzzFinding.h"
 #include "support/ProcessRunner.h"
 
 namespace {
@@ -84,11 +84,9 @@ std::vector<BadAssetCase> badAssetCases() {
   // An input the fuzzer found, from its corpus in the sources.
   const auto fuzzFinding = [](const char* name) {
     return [name](const fs::path& file, const std::string&) {
-      const char* source = std::getenv("PELLIWIG_SOURCE");
-      ASSERT_NE(source, nullptr) << "PELLIWIG_SOURCE is not set";
-      const std::string bytes = readBytes(fs::path(source) / "fuzz" / "corpus" / name);
-      ASSERT_FALSE(bytes.empty()) << name;
-      writeBytes(file, bytes);
+      const std::vector<uint8_t> bytes = testsupport::fuzzFinding(name);
+      ASSERT_FALSE(bytes.empty()) << name << ": PELLIWIG_SOURCE must name the sources";
+      writeBytes(file, std::string(bytes.begin(), bytes.end()));
     };
   };
   return {

@@ -6,7 +6,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <random>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "engine/audio/SoundFixtures.h"
+#include "engine/support/FuzzFinding.h"
 
 extern "C" {
 #include <libavutil/mem.h>
@@ -202,11 +202,8 @@ class FfmpegAllocationLimit {
 // once took a 1.7 GB filter. It must be refused from the rate of its first frame, without any
 // large allocation (the limit makes a regression fail at once instead of eating the memory).
 TEST_F(AudioDecoderTest, AnAbsurdSampleRateIsRefusedBeforeTheConverterIsBuilt) {
-  const char* source = std::getenv("PELLIWIG_SOURCE");
-  ASSERT_NE(source, nullptr) << "PELLIWIG_SOURCE is not set";
-  const std::vector<uint8_t> bytes =
-      testsupport::readBytes(std::string(source) + "/fuzz/corpus/audio/found-m4a-sample-rate-541-megahertz.m4a");
-  ASSERT_FALSE(bytes.empty());
+  const std::vector<uint8_t> bytes = testsupport::fuzzFinding("audio/found-m4a-sample-rate-541-megahertz.m4a");
+  ASSERT_FALSE(bytes.empty()) << "PELLIWIG_SOURCE must name the sources";
 
   const FfmpegAllocationLimit limit(64 << 20);
   std::string error;

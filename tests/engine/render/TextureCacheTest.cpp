@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +9,7 @@
 #include "engine/render/PictureFixtures.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/TemporaryAssets.h"
+#include "engine/support/FuzzFinding.h"
 
 namespace engine {
 namespace {
@@ -68,14 +66,6 @@ TEST_F(TextureCacheTest, LoadsByFullPathToo) {
   EXPECT_FALSE(texture->isPlaceholder());
 }
 
-// An input that the fuzzer found, kept in its corpus; empty when the sources are not at hand.
-std::vector<uint8_t> fuzzFinding(const std::string& name) {
-  const char* source = std::getenv("PELLIWIG_SOURCE");
-  if (source == nullptr) return {};
-  std::ifstream file(std::string(source) + "/fuzz/corpus/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 struct BadPictureCase {
   const char* name;
   std::vector<uint8_t> contents;  // empty: the file does not exist
@@ -100,7 +90,7 @@ TEST_F(TextureCacheTest, MissingOrBrokenPictureGivesAPlaceholderAndLogsOnce) {
     return png;
   }();
   // 96 bytes of JPEG whose header asks for 12552 x 9514 pixels; the decoder once filled 480 MB.
-  const std::vector<uint8_t> jpegBomb = fuzzFinding("jpeg/found-jpeg-header-12552x9514.jpg");
+  const std::vector<uint8_t> jpegBomb = testsupport::fuzzFinding("jpeg/found-jpeg-header-12552x9514.jpg");
   ASSERT_EQ(jpegBomb.size(), 96u) << "PELLIWIG_SOURCE must name the sources";
   const BadPictureCase cases[] = {
       {"missing.png", {}, "not found"},
