@@ -2,11 +2,11 @@
 
 #include "common/GameGlobals.h"
 #include "common/Layout.h"
-#include "kit/VynActions.h"
 #include "kit/VynImage.h"
 #include "kit/VynSound.h"
 #include "phases/PhaseSceneTable.h"
 #include "phases/ScenePictures.h"
+#include "phases/fase3/Fase3Steps.h"
 
 using engine::Vec2;
 using namespace fase3;
@@ -66,7 +66,13 @@ void applySize(VynImage* image, Size size) {
 
 }  // namespace
 
-Fase3::Fase3() : Frame(phase_frames::fase3(), FaceSceneKind::Fase3), water(*this, toolsoundon, water_tools::fase3()) {}
+Fase3::Fase3()
+    : Frame(phase_frames::fase3(), FaceSceneKind::Fase3),
+      SwellingSyringe(static_cast<Frame&>(*this)),
+      CottonPad(static_cast<Frame&>(*this), toolsoundon, engine::timerSelector(&Fase3::functionmovetodustbin)),
+      water(*this, toolsoundon, water_tools::fase3()) {
+  whenDrained([this] { CottonPad::arriveInPanel(); });
+}
 
 engine::Scene* Fase3::scene() { return engine::Scene::createWithLayer<Fase3>(); }
 
@@ -75,7 +81,7 @@ Fase3* Fase3::create() { return engine::createAutoreleased<Fase3>(); }
 bool Fase3::init() {
   if (!FaceScene::init()) return false;
   setKeypadEnabled(true);
-  for (float& counter : dirtalpha) counter = kDirtStart;
+  resetDirt();
   functionsetrestpos(char_selected);
   normalface = 1;
   setTouchEnabled(true);
@@ -106,25 +112,7 @@ void Fase3::function_create_tools() {
     this->*row.member = image;
   }
   VynSound::playEffect("Sheet Filling.m4a");
-  slidein(water.showerbtn, kSlot);
+  slideIn(water.showerbtn, kSlot);
 }
 
-void Fase3::function_show_hide_injection(bool show, float x) {
-  placesyringe({x, kBarrelY}, {x, kNeedleY}, {x, kFluidY}, {x, kPlungerY});
-  for (VynImage* part : {syringebarrel, syringeneedle, syringefluid, syringeplunger}) part->setVisible(show);
-}
-
-void Fase3::placesyringe(Vec2 barrel, Vec2 needle, Vec2 fluid, Vec2 plunger) {
-  syringebarrel->setPosition(layout::refPoint(barrel.x, barrel.y));
-  syringeneedle->setPosition(layout::refPoint(needle.x, needle.y));
-  syringefluid->setPosition(layout::refPoint(fluid.x, fluid.y));
-  syringeplunger->setPosition(layout::refPoint(plunger.x, plunger.y));
-}
-
-void Fase3::functionmovetodustbin(float) {
-  const Vec2 to = layout::refPoint(kPadSunk.x, kPadSunk.y);
-  for (VynImage* pad : {cottonclean, cottondirty}) {
-    reorderChild(pad, kPadSinkingZ);
-    pad->runAction(VynMoveTo::applyMove(kPadSinkTime, to.x, to.y));
-  }
-}
+void Fase3::functionmovetodustbin(float) { sinkIntoDustbin(); }

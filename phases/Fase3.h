@@ -8,6 +8,8 @@
 #include "phases/HeldFinger.h"
 #include "phases/PhaseScene.h"
 #include "phases/WaterTools.h"
+#include "phases/fase3/CottonPad.h"
+#include "phases/fase3/SwellingSyringe.h"
 
 class VynImage;
 
@@ -16,9 +18,11 @@ class VynImage;
 // remover that drains it, a syringe that drains each swelling when its plunger is pulled down,
 // and a cotton pad that wipes the six dirt patches and is thrown into the dustbin after each use.
 //
-// Tool states: shower, water remover and dirt remover 0 in the panel, 1 held, 2 done; the syringe
-// 0 in the panel, 1 held, 2 in a swelling; each swelling 0 untreated, 1 syringe in, 2 drained.
-class Fase3 : public PhaseScene<FaceScene> {
+// The shower and the water remover are the shared WaterTools; the syringe and the pad are their
+// own classes (phases/fase3/), bases of the scene so that their pictures and states are the
+// scene's own names. The scene lays out their pictures, hands each touch to the tools whose step
+// has come, in their order, and says what follows each.
+class Fase3 : public PhaseScene<FaceScene>, public fase3::SwellingSyringe, public fase3::CottonPad {
  public:
   using Frame = PhaseScene<FaceScene>;
 
@@ -34,8 +38,6 @@ class Fase3 : public PhaseScene<FaceScene> {
   void touchesCancelled(const engine::TouchSet& touches) override;
 
   void function_create_tools();
-  // The four syringe parts at horizontal position `x` (reference units), shown or hidden.
-  void function_show_hide_injection(bool show, float x);
   // The thrown pad sinks through the dustbin (a once-timer after the throw).
   void functionmovetodustbin(float dt = 0);
 
@@ -43,35 +45,11 @@ class Fase3 : public PhaseScene<FaceScene> {
   int toolsoundon = 0;
   // The shower and the water remover with their states and the water level.
   WaterTools water;
-  int syringestate = 0;
-  int leftswellstate = 0;
-  int rightswellstate = 0;
-  int dirtremoverstate = 0;
-  float syringefill = 0;
-  float leftswellscale = 1.0f;
-  float rightswellscale = 1.0f;
-  float dirtalpha[6] = {};
-  float cottondirt = 0;
-
-  VynImage* swellremoverbtn = nullptr;
-  VynImage* swellremovercaption = nullptr;
-  VynImage* leftinjectmark = nullptr;
-  VynImage* rightinjectmark = nullptr;
-  VynImage* syringebarrel = nullptr;
-  VynImage* syringeneedle = nullptr;
-  VynImage* syringefluid = nullptr;
-  VynImage* syringeplunger = nullptr;
-  VynImage* dirtremoverbtn = nullptr;
-  VynImage* cottonclean = nullptr;
-  VynImage* cottondirty = nullptr;
-  VynImage* dirtremovercaption = nullptr;
 
  private:
-  enum class Side { Left, Right };
-
   void functioncreatebackground();
 
-  // Touch steps, in the order the handlers run them.
+  // The water steps, in the order the handlers run them.
   void pickshower();
   void dragshower();
   void finishshower();
@@ -80,29 +58,7 @@ class Fase3 : public PhaseScene<FaceScene> {
   void dragwaterremover();
   void finishwaterremover();
   void releasewaterremover();
-  void picksyringe();
-  void dragsyringe();
-  void insertsyringe(Side side);
-  void pullplunger(Side side, const engine::Touch& touch);
-  void drainswelling(Side side);
-  void releasesyringe();
-  void pickdirtremover();
-  void dragdirtremover();
-  void finishdirtremover();
-  void throwpad();
-
-  // Shared reactions.
-  void pickupframe();
-  void putbackframe();
-  void faceonpick();
-  void placesyringe(fase3::Vec2 barrel, fase3::Vec2 needle, fase3::Vec2 fluid, fase3::Vec2 plunger);
-  void slidein(VynImage* button, fase3::Vec2 slot);
-  void showcaption(VynImage* caption, float fade);
-  void hidecaption(VynImage* caption, float fade);
   bool hit(VynImage* sprite) const;
-  bool reaches(VynImage* sprite, const fase3::SwellingTarget& target) const;
-  bool swellingsdrained() const { return leftswellstate == 2 && rightswellstate == 2; }
-  VynImage* dirtpatch(int index) const;
 
   HeldFinger finger_;
 };

@@ -1,16 +1,12 @@
 #include "phases/Fase4.h"
 
-#include <string>
 
 #include "common/GameGlobals.h"
-#include "common/Layout.h"
-#include "engine/base/Random.h"
-#include "kit/VynActions.h"
 #include "kit/VynImage.h"
-#include "kit/VynParticle.h"
 #include "kit/VynSound.h"
 #include "phases/PhaseSceneTable.h"
 #include "phases/ScenePictures.h"
+#include "phases/fase4/Fase4Steps.h"
 
 using engine::Vec2;
 using namespace fase4;
@@ -48,11 +44,21 @@ const ToolPicture kFreshenerPictures[] = {
 
 }  // namespace
 
-float Fase4::unitClosed() { return static_cast<float>(engine::random() / 4294967295.0); }
-float Fase4::unitOpen() { return static_cast<float>(engine::random() / 4294967296.0); }
-
 Fase4::Fase4()
-    : Frame(phase_frames::fase4(), FaceSceneKind::Fase4), water(*this, toolsoundon, water_tools::fase4()) {}
+    : Frame(phase_frames::fase4(), FaceSceneKind::Fase4),
+      Germs(static_cast<Frame&>(*this)),
+      TongueCleaner(static_cast<Frame&>(*this), toolsoundon),
+      Foam(static_cast<Frame&>(*this)),
+      ToothBrush(static_cast<Frame&>(*this), *this, toolsoundon),
+      Freshener(static_cast<Frame&>(*this), toolsoundon),
+      water(*this, toolsoundon, water_tools::fase4()) {
+  Germs::whenDone([this] {
+    VynSound::playEffect("Sheet Filling.m4a");
+    slideIn(tonguecleanerbtn, kTongueCleanerSlot);
+  });
+  TongueCleaner::whenDone([this] { ToothBrush::arriveInPanel(); });
+  ToothBrush::whenDone([this] { scheduleOnce(engine::timerSelector(&Fase4::functioncreateshower), kNextToolAfter); });
+}
 
 engine::Scene* Fase4::scene() { return engine::Scene::createWithLayer<Fase4>(); }
 
@@ -72,27 +78,14 @@ bool Fase4::init() {
   functioncreatetools();
   functioncreatebubbles();
   checksound();
-  const Vec2 parked = layout::refPoint(kSpongeStart.x, kSpongeStart.y);
-  spongeparticles = VynParticle::particleAdd(nullptr, "spongeBubbles.plist", parked.x, parked.y);
-  spongeparticles->setScale(layout::refScale(kSpongeScale));
-  addChild(spongeparticles, kSpongeZ);
+  createSponge();
   return true;
 }
 
 void Fase4::functioncreatebackground() { scene_pictures::addClinicAndPanel(this); }
 
 void Fase4::functioncreatetools() {
-  for (int k = 1; k <= kGermCount; ++k) {
-    const std::string picture = "g" + std::to_string(k) + ".png";
-    VynImage* germ = scene_pictures::add(this, picture.c_str(), kGerms[k - 1], kGermZ);
-    // The pulse's first half lasts 5 / k whole seconds: 5, 2, 1, 1, 1.
-    const float lowTime = static_cast<float>(5 / k);
-    germ->runAction(VynRepeatForever::applyRepeatForever(VynSequence::applySequence(
-        VynScaleTo::applyScale(lowTime, layout::refScaleX(kGermPulse.x), layout::refScaleY(kGermPulse.y)),
-        VynScaleTo::applyScale(kGermPulseBack, layout::refScaleX(1), layout::refScaleY(1)), nullptr)));
-    addFollower(germ, kGerms[k - 1]);
-    germs[k - 1] = germ;
-  }
+  createGerms();
   auto make = [this](const ToolPicture& row) {
     VynImage* image = scene_pictures::add(this, row.picture, row.position, row.z);
     if (row.start == StartAs::Hidden) image->setVisible(false);
@@ -102,33 +95,15 @@ void Fase4::functioncreatetools() {
   water.createShower();
   water.createWaterRemover();
   for (const ToolPicture& row : kFreshenerPictures) make(row);
-  for (float& counter : foam) counter = 0;
-}
-
-void Fase4::functioncreatebubbles() {
-  int index = 0;
-  for (const BubbleGroup& group : kBubbleGroups) {
-    for (int k = 0; k < group.count; ++k) {
-      const float along = group.base + group.step * static_cast<float>(k);
-      const float across = group.low + (group.high - group.low) * unitOpen();
-      const Vec2 at = group.rowAlongX ? Vec2(along, across) : Vec2(across, along);
-      const float size = kBubbleSize + kBubbleSizeSpread * unitClosed();
-      const int z = group.randomZ ? 12 + static_cast<int>(engine::random() % 3) : 13;
-      VynImage* bubble = scene_pictures::add(this, "soap_bubble.png", at, z);
-      bubble->applyScale(layout::refScale(size));
-      bubble->applyAlpha(0);
-      addFollower(bubble, at);
-      bubbles[index++] = bubble;
-    }
-  }
+  clearFoam();
 }
 
 void Fase4::functioncreateshower(float) {
   VynSound::playEffect("Sheet Filling.m4a");
-  slidein(water.showerbtn, kSlot);
+  slideIn(water.showerbtn, kSlot);
 }
 
 void Fase4::functioncreatewaterremover(float) {
   VynSound::playEffect("Sheet Filling.m4a");
-  slidein(water.waterremoverbtn, kSlot);
+  slideIn(water.waterremoverbtn, kSlot);
 }

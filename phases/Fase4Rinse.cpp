@@ -1,28 +1,19 @@
-// Fase4's last three steps: the shower that washes the foam away while the mouth fills, the water
-// remover and the mouth freshener, which sprays for as long as the child likes.
-#include "common/Layout.h"
+// Fase4's water steps: the shower that washes the foam away while the mouth fills, and the water
+// remover.
 #include "engine/base/Log.h"
-#include "kit/VynActions.h"
 #include "kit/VynImage.h"
-#include "kit/VynParticle.h"
 #include "kit/VynSound.h"
 #include "phases/Fase4.h"
+#include "phases/fase4/Fase4Steps.h"
 
-using engine::Vec2;
 using namespace fase4;
-
-namespace {
-
-void placeAt(engine::Node* node, Vec2 ref) { node->setPosition(layout::refPoint(ref.x, ref.y)); }
-
-}  // namespace
 
 // --- shower ----------------------------------------------------------------------------------
 
 void Fase4::pickShower() {
   VynSound::playEffect("Object Select.m4a");
   stopactions();
-  hairToRest();
+  hairToRest(*this);
   functiontounganimation(true);
   swellanimation();
   water.pickShower(touchpoint);
@@ -59,7 +50,7 @@ void Fase4::finishShower() {
   for (VynImage* bubble : bubbles) bubble->applyAlpha(0);
   completionburst(touchpoint, 0.5f);
   scheduleOnce(engine::timerSelector(&Fase4::functioncreatewaterremover), kNextToolAfter);
-  blinkAndRest(kRinseFace);
+  blinkAndRest(*this, kRinseFace);
   toolsoundon = 0;
   leavetoolholdmode();
 }
@@ -75,7 +66,7 @@ void Fase4::releaseShower() {
 // --- water remover ---------------------------------------------------------------------------
 
 void Fase4::pickWaterRemover() {
-  hairToRest();
+  hairToRest(*this);
   VynSound::playEffect("Object Select.m4a");
   functiontounganimation(true);
   swellanimation();
@@ -97,74 +88,16 @@ void Fase4::dragWaterRemover() {
 void Fase4::finishWaterRemover() {
   VynSound::stopAllEffects();
   water.finishWaterRemover();
-  VynSound::playEffect("Sheet Filling.m4a");
-  slidein(freshenerbtn, kFreshenerSlot);
+  Freshener::arriveInPanel();
   completionburst(touchpoint, 0.5f);
-  blinkAndRest(kRinseFace);
+  blinkAndRest(*this, kRinseFace);
   toolsoundon = 0;
   leavetoolholdmode();
 }
 
 void Fase4::releaseWaterRemover() {
   water.releaseWaterRemover();
-  blinkAndRest(kRinseFace);
+  blinkAndRest(*this, kRinseFace);
   water.parkStream();
-  leavetoolholdmode();
-}
-
-// --- mouth freshener -------------------------------------------------------------------------
-
-void Fase4::pickFreshener() {
-  hairToRest();
-  VynSound::playEffect("Object Select.m4a");
-  stopactions();
-  functiontounganimation(true);
-  swellanimation();
-  placeAt(freshenerbtn, kFreshenerTaken);
-  freshenertool->setPosition(touchpoint);
-  showcaption(freshenercaption);
-  freshenerstate = 1;
-  entertoolholdmode();
-  resumeRandomExpressions();
-  toolsoundon = 0;
-}
-
-void Fase4::dragFreshener() {
-  freshenertool->setPosition(touchpoint);
-  if (!freshenertool->boundingBox().intersectsRect(dent->boundingBox())) {
-    VynSound::stopAllEffects();
-    toolsoundon = 0;
-    return;
-  }
-  if (toolsoundon == 0) {
-    VynSound::playEffect("Mouth freshner.m4a", true);
-    toolsoundon = 1;
-    blinkingEyeExpression();
-    scheduleExpression(FaceExpression::Happy, kFreshenerHappy);
-    scheduleExpression(FaceExpression::Normal, kFreshenerNormal);
-  }
-  spray();
-}
-
-// Every spray leaves the scene once it is hidden, so spraying for as long as the child likes
-// keeps the scene's size.
-void Fase4::spray() {
-  const Vec2 at = touchpoint + Vec2(kSprayAbove.x * layout::refScaleX(1), kSprayAbove.y * layout::refScaleY(1));
-  engine::ParticleSystem* mist = VynParticle::particleAdd(nullptr, "mouthfreshner.plist", at.x, at.y);
-  mist->setScale(layout::refScale(1));
-  addChild(mist, kSprayZ);
-  mist->runAction(VynSequence::applySequence(VynDelayTime::applyDelayTime(kSprayShows), VynHide::create(),
-                                             VynCallFuncN::create(this, &Fase4::removespent), nullptr));
-}
-
-void Fase4::releaseFreshener() {
-  freshenerstate = 0;
-  placeAt(freshenerbtn, kFreshenerSlot);
-  placeAt(freshenertool, kFreshenerToolWaiting);
-  hidecaption(freshenercaption);
-  functionimageeffect(freshenerbtn);
-  blinkAndRest(kFreshenerBackFace);
-  VynSound::stopAllEffects();
-  toolsoundon = 0;
   leavetoolholdmode();
 }

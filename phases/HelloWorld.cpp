@@ -2,11 +2,9 @@
 
 #include "common/GameGlobals.h"
 #include "common/Layout.h"
-#include "kit/VynActions.h"
-#include "kit/VynArray.h"
+#include "engine/input/Touch.h"
 #include "kit/VynImage.h"
-#include "kit/VynSound.h"
-#include "kit/VynString.h"
+#include "kit/VynTimer.h"
 #include "phases/PhaseSceneTable.h"
 #include "phases/ScenePictures.h"
 
@@ -69,11 +67,21 @@ const ToolPicture kToolPictures[] = {
     {&HelloWorld::downarrow, "down_arrow.png", kArrowLow, kCentre, 30, StartAs::Hidden},
 };
 
-const char* const kDrillFrames[] = {"Drill.png", "Drill2.png"};
-
 }  // namespace
 
-HelloWorld::HelloWorld() : Frame(phase_frames::helloWorld(), FaceSceneKind::HelloWorld) {}
+HelloWorld::HelloWorld()
+    : Frame(phase_frames::helloWorld(), FaceSceneKind::HelloWorld),
+      Lamp(static_cast<Frame&>(*this)),
+      SkinWrapper(static_cast<Frame&>(*this)),
+      TonguePresser(static_cast<Frame&>(*this)),
+      Injection(static_cast<Frame&>(*this)),
+      Scanner(static_cast<Frame&>(*this)),
+      Braces(static_cast<Frame&>(*this)),
+      Dryer(static_cast<Frame&>(*this)),
+      Drill(static_cast<Frame&>(*this)),
+      tools_{static_cast<Lamp*>(this),     static_cast<SkinWrapper*>(this), static_cast<TonguePresser*>(this),
+             static_cast<Injection*>(this), static_cast<Scanner*>(this),     static_cast<Braces*>(this),
+             static_cast<Dryer*>(this),     static_cast<Drill*>(this)} {}
 
 engine::Scene* HelloWorld::scene() { return engine::Scene::createWithLayer<HelloWorld>(); }
 
@@ -87,11 +95,10 @@ bool HelloWorld::init() {
   functionsetrestpos(char_selected);
   functioncreatebackground();
   lightbtn = scene_pictures::add(this, "LIght_btn.png", kParked, 12);
-  arrive(lightbtn, kSlot);
+  Lamp::arriveInPanel();
   function_create_tools();
-  downarrow->runAction(VynRepeatForever::applyRepeatForever(VynSequence::applySequence(
-      VynMoveTo::applyMove(kArrowStep, layout::refX(kArrowHigh.x), layout::refY(kArrowHigh.y)),
-      VynMoveTo::applyMove(kArrowStep, layout::refX(kArrowLow.x), layout::refY(kArrowLow.y)), nullptr)));
+  bobArrow();
+  chainTools();
   functioncreatebody(char_selected);
   functionhidedirt(true);
   functiontounganimation(true);
@@ -119,38 +126,50 @@ void HelloWorld::function_create_tools() {
   }
 }
 
-void HelloWorld::functioncreatedrillframes() {
-  drillframes = VynArray::create();
-  for (const char* name : kDrillFrames) {
-    VynString* text = VynString::string(name);
-    drillframes->addObject(text);
-    text->release();
-  }
+void HelloWorld::chainTools() {
+  Lamp::whenDone([this] { functioncreateskinwrapper(); });
+  SkinWrapper::whenDone([this] { functioncreatetonguepress(); });
+  TonguePresser::whenDone([this] { VynTimer::VynScheduleOnce(this, &HelloWorld::presserLeaves, kPresserAfter); });
+  Injection::whenDone([this] {
+    Scanner::slideIn();
+    functionexitaction(lighttool);
+    functionexitaction(skinwrappertool);
+  });
+  Scanner::whenDone([this] { Braces::arriveInPanel(); });
+  Braces::whenDone([this] { functioncreatedryer(); });
+  Dryer::whenDone([this] { functioncreatedrill(); });
+  Drill::whenDone([this] {
+    takeAway();
+    Scanner::leave();
+  });
 }
 
-void HelloWorld::functionplaceinjection() {
-  struct SyringePart {
-    VynImage* HelloWorld::*member;
-    const char* picture;
-    Vec2 position;
-    Vec2 anchor;
-    bool axisScale;
-    int z;
-  };
-  static const SyringePart kSyringe[] = {
-      {&HelloWorld::injectionplunger, "Injection_1.png", {518, 460}, {0.5f, 1}, false, 13},
-      {&HelloWorld::injectionfluid, "Injection_2.png", {398, 318}, {0.5f, 0}, true, 12},
-      {&HelloWorld::injectionpart3, "Injection_3.png", {373, 288}, kCentre, false, 13},
-      {&HelloWorld::injectionpart4, "Injection_4.png", {428, 353}, kCentre, false, 13},
-  };
-  for (const SyringePart& part : kSyringe) {
-    VynImage* image = scene_pictures::add(this, part.picture, part.position, part.z);
-    image->applyAnchorPoint(part.anchor.x, part.anchor.y);
-    if (part.axisScale) {
-      image->applyScaleX(layout::refScaleX(1));
-      image->applyScaleY(layout::refScaleY(1));
-    }
-    image->applyRotation(kSyringeAngle);
-    this->*part.member = image;
-  }
+void HelloWorld::presserLeaves(float) {
+  functioncreatetonguepress();
+  Injection::arriveInPanel();
+}
+
+// --- touches --------------------------------------------------------------------------------
+
+void HelloWorld::xtTouchesBegan(const engine::TouchSet& touches, engine::Ref*) {
+  storeTouchPoint(touches);
+  functionfacefollow();
+  for (hello_world::HelloWorldTool* tool : tools_) tool->onTouchBegan();
+  functionsettingtouch(touchpoint);
+}
+
+void HelloWorld::xtTouchesMoved(const engine::TouchSet& touches, engine::Ref*) {
+  storeTouchPoint(touches);
+  functionfacefollow();
+  for (hello_world::HelloWorldTool* tool : tools_) tool->onTouchMoved(touches);
+}
+
+void HelloWorld::xtTouchesEnded(const engine::TouchSet& touches, engine::Ref*) {
+  storeTouchPoint(touches);
+  functionfacerest();
+  for (hello_world::HelloWorldTool* tool : tools_) tool->onTouchEnded();
+}
+
+void HelloWorld::xtDoubleTapGesture(Vec2) {
+  if (lightstate > 1) doubleTapExpression();
 }

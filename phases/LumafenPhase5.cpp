@@ -11,7 +11,6 @@
 #include "kit/VynParticle.h"
 #include "kit/VynString.h"
 #include "kit/VynTimer.h"
-#include "phases/DarkOverlay.h"
 #include "phases/LumafenPhase5Layout.h"
 #include "phases/PhaseSceneTable.h"
 #include "phases/ScenePictures.h"
@@ -69,7 +68,7 @@ engine::Array* names(const char* const (&files)[N]) {
 
 }  // namespace
 
-LumafenPhase5::LumafenPhase5() : Frame(phase_frames::lumafenPhase5()) {}
+LumafenPhase5::LumafenPhase5() : Frame(phase_frames::lumafenPhase5()), ThroatLight(static_cast<Frame&>(*this)) {}
 
 engine::Scene* LumafenPhase5::scene() { return engine::Scene::createWithLayer<LumafenPhase5>(); }
 
@@ -107,16 +106,6 @@ void LumafenPhase5::functioncreatebackground() {
 
 void LumafenPhase5::GemsCreate() {
   for (const Picture& defect : kDefects) this->*defect.member = scene_pictures::add(this, defect.file, defect.position, 0);
-}
-
-void LumafenPhase5::functioncreatelight() {
-  darkoverlay = DarkOverlay::overlayAdd(this, "BLACKPART.png");
-  const Vec2 at = refPoint(kLightStart.x, kLightStart.y);
-  darkoverlay->setPosition(at);
-  darkoverlay->applyScaleX(layout::refScaleX(1));
-  darkoverlay->applyScaleY(layout::refScaleY(1));
-  darkoverlay->applyScale(layout::refScale(kOverlayScale));
-  lightcircle = scene_pictures::add(this, "Round.png", kLightStart, 0);
 }
 
 void LumafenPhase5::functioncreatebag() {
@@ -167,14 +156,4 @@ void LumafenPhase5::functioncreatetools() {
   for (VynImage* tool : {cottontool, tubetool, laserbeam, lasertool, laserpoint, drilltool, drillpoint}) {
     tool->setVisible(false);
   }
-}
-
-void LumafenPhase5::functioncreatejoystick() {
-  joystickbase = scene_pictures::add(this, "Joystick_Direction.png", kJoystick, 0);
-  reorderChild(joystickbase, kJoystickZ);
-  joystickradius = joystickbase->contentSize().width * 0.5f * joystickbase->scaleX();
-  joystickcentre = joystickbase->position();
-  joystickknob = VynImage::imageAdd(this, "Joystick_Move.png", joystickcentre.x, joystickcentre.y);
-  joystickknob->applyScale(layout::refScale(1));
-  reorderChild(joystickknob, kJoystickZ);
 }

@@ -10,8 +10,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "phases/PhaseScene.h"
+#include "phases/lumafen/ThroatLight.h"
 
-class DarkOverlay;
 class VynButton;
 class VynButtonImage;
 class VynImage;
@@ -25,7 +25,7 @@ class VynImage;
 // second after the press) or the back key. Of the frame only those two exist.
 //
 // Tool states are 1 while the tool is held and 0 otherwise; the done flags go from 0 to 1 once.
-class LumafenPhase5 : public PhaseScene<engine::Layer> {
+class LumafenPhase5 : public PhaseScene<engine::Layer>, public lumafen::ThroatLight {
  public:
   using Frame = PhaseScene<engine::Layer>;
 
@@ -71,10 +71,6 @@ class LumafenPhase5 : public PhaseScene<engine::Layer> {
   int pimpledone[3] = {};
   int germdone[4] = {};
   engine::Vec2 touchpoint;
-  engine::Vec2 joystickcentre;
-  float joystickradius = 0;
-  engine::Vec2 lightvelocity;
-  bool joystickactive = false;
 
   // --- pictures, in the order the scene makes them ----------------------------------------------
   VynImage* background = nullptr;
@@ -90,8 +86,6 @@ class LumafenPhase5 : public PhaseScene<engine::Layer> {
   VynImage* dust1 = nullptr;
   VynImage* dust2 = nullptr;
   VynImage* dust3 = nullptr;
-  DarkOverlay* darkoverlay = nullptr;
-  VynImage* lightcircle = nullptr;
   VynImage* cottonhint = nullptr;
   VynImage* tubehint = nullptr;
   VynImage* laserhint = nullptr;
@@ -112,18 +106,14 @@ class LumafenPhase5 : public PhaseScene<engine::Layer> {
   VynImage* drilltool = nullptr;
   VynImage* drillpoint = nullptr;  // the drill's hit point, never shown
   engine::ParticleSystem* germburst = nullptr;
-  VynImage* joystickbase = nullptr;
-  VynImage* joystickknob = nullptr;
   engine::RefPtr<engine::Array> laserframes;
   engine::RefPtr<engine::Array> drillframes;
 
  private:
   // Building.
   void functioncreatebackground();
-  void functioncreatelight();
   void functioncreatebag();
   void functioncreatetools();
-  void functioncreatejoystick();
 
   // The touch of the set that the handlers follow, stored in touchpoint.
   void storeTouchPoint(const engine::TouchSet& touches);
@@ -135,7 +125,6 @@ class LumafenPhase5 : public PhaseScene<engine::Layer> {
   // What a pick does for every tool: sounds, the button, the tool's pop and its hint.
   void pickpreamble(const char* sound, int& state, VynImage* button, VynImage* tool, VynImage* hint, int number);
   // Drags, when a touch moves.
-  void steer();
   void dragcotton();
   void dragtube();
   void draglaser();

@@ -1,6 +1,6 @@
-// LumafenPhase5's touch logic: the joystick that steers the light, the light's movement every
-// frame, the four tools picked from their buttons, worked on the defects under the light and
-// given back. The tests of one handler are independent and run in a fixed order.
+// LumafenPhase5's touch logic: the joystick that steers the light (ThroatLight), the light's
+// movement every frame, the four tools picked from their buttons, worked on the defects under the
+// light and given back. The tests of one handler are independent and run in a fixed order.
 #include "common/Layout.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -10,7 +10,6 @@
 #include "kit/VynImage.h"
 #include "kit/VynSound.h"
 #include "kit/VynTimer.h"
-#include "phases/DarkOverlay.h"
 #include "phases/JoystickDirection.h"
 #include "phases/LumafenPhase5.h"
 #include "phases/LumafenPhase5Layout.h"
@@ -45,10 +44,7 @@ void LumafenPhase5::storeTouchPoint(const engine::TouchSet& touches) {
 
 void LumafenPhase5::touchesBegan(const engine::TouchSet& touches) {
   storeTouchPoint(touches);
-  if (joystickknob->boundingBox().containsPoint(touchpoint)) {
-    VynSound::playEffect("Joystick.m4a", true);
-    joystickactive = true;
-  }
+  grabJoystick(touchpoint);
   // A button that is in the bag (hidden) cannot be taken: the four lie stacked there.
   auto onButton = [this](VynImage* button) { return button->isVisible() && button->boundingBox().containsPoint(touchpoint); };
   if (onButton(cottonbtn)) pickcotton();
@@ -92,19 +88,11 @@ void LumafenPhase5::pickdrill() {
 
 void LumafenPhase5::touchesMoved(const engine::TouchSet& touches) {
   storeTouchPoint(touches);
-  if (joystickactive && joystick::insideBase(joystickcentre, joystickradius, touchpoint)) steer();
+  steerJoystick(touchpoint);
   if (cottonstate == 1) dragcotton();
   if (tubestate == 1) dragtube();
   if (laserstate == 1) draglaser();
   if (drillstate == 1) dragdrill();
-}
-
-void LumafenPhase5::steer() {
-  joystickknob->setPosition(touchpoint);
-  const std::optional<joystick::Zone> zone = joystick::chooseZone(joystickcentre, joystickradius, touchpoint);
-  if (!zone) return;
-  engine::log("%s", joystick::zoneName(*zone));
-  lightvelocity = joystick::zoneVelocity(*zone, kLightStepPoints);
 }
 
 void LumafenPhase5::dragcotton() {
@@ -172,14 +160,7 @@ void LumafenPhase5::removedefect(VynImage* defect, int& done, bool hides, bool i
 
 // --- the light ------------------------------------------------------------------------------
 
-void LumafenPhase5::flying(float) {
-  if (!joystickactive || (lightvelocity.x == 0 && lightvelocity.y == 0)) return;
-  const Vec2 next = lightcircle->position() + lightvelocity;
-  const engine::Size window = engine::Director::shared().winSize();
-  if (!engine::Rect(0, 0, window.width, window.height).containsPoint(next)) return;
-  lightcircle->setPosition(next);
-  darkoverlay->setPosition(next);
-}
+void LumafenPhase5::flying(float) { moveLight(); }
 
 float LumafenPhase5::HeronsFormula(float x1, float y1, float x2, float y2, float x3, float y3) const {
   return joystick::heronsArea(x1, y1, x2, y2, x3, y3);
@@ -200,10 +181,7 @@ void LumafenPhase5::touchesEnded(const engine::TouchSet& touches) {
 void LumafenPhase5::touchesCancelled(const engine::TouchSet& touches) { touchesEnded(touches); }
 
 void LumafenPhase5::endtouch() {
-  if (joystickactive) VynSound::stopAllEffects();
-  joystickactive = false;
-  joystickknob->setPosition(joystickcentre);
-  lightvelocity = Vec2(0, 0);
+  releaseJoystick();
   givebacktool(cottonstate, cottonhint, 1, {{cottontool, kCottonRest}});
   givebacktool(tubestate, tubehint, 2, {{tubetool, kTubeRest}});
   givebacktool(laserstate, laserhint, 3,

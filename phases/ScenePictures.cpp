@@ -13,6 +13,8 @@ VynImage* add(engine::Node* layer, const char* picture, engine::Vec2 ref, int z)
   return image;
 }
 
+void placeAt(engine::Node* node, engine::Vec2 ref) { node->setPosition(layout::refPoint(ref.x, ref.y)); }
+
 void addClinicAndPanel(engine::Node* layer) {
   VynImage* background = add(layer, "fase1_bg_ipad.jpg", {384, 512}, 0);
   background->applyScaleX(layout::refScaleX(1));

@@ -10,6 +10,8 @@ namespace scene_pictures {
 
 // A picture at a reference position, at scale s, with its z-order.
 VynImage* add(engine::Node* layer, const char* picture, engine::Vec2 ref, int z);
+// Moves a node to a reference position.
+void placeAt(engine::Node* node, engine::Vec2 ref);
 // The clinic background stretched over the page, and the tool panel over it.
 void addClinicAndPanel(engine::Node* layer);
 

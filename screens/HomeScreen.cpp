@@ -38,6 +38,10 @@ engine::Scene* HomeScreen::scene() { return engine::Scene::createWithLayer<HomeS
 
 HomeScreen* HomeScreen::create() { return engine::createAutoreleased<HomeScreen>(); }
 
+HomeScreen::~HomeScreen() {
+  if (promotion_) promotion_->leave();
+}
+
 bool HomeScreen::init() {
   if (!engine::Layer::init()) return false;
   setTouchEnabled(true);
@@ -50,8 +54,14 @@ bool HomeScreen::init() {
   functioncharrotate();
   checksound();
   VynTimer::VynScheduleOnce(this, &HomeScreen::functionenabletouch, 3.0f);
-  functionpromorequest();
+  promotion_ = TitlePromotion::create({this, [this] { touchOffMethod(); }, [this] { touchOnMethod(); }});
+  promotion_->functionpromorequest();
   return true;
+}
+
+void HomeScreen::cleanup() {
+  if (promotion_) promotion_->leave();
+  engine::Layer::cleanup();
 }
 
 void HomeScreen::functioncreatebackground() {

@@ -1,28 +1,24 @@
 #pragma once
 
-#include <string>
-
 #include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "screens/TitlePromotion.h"
 
-namespace engine {
-class HttpClient;
-class HttpResponse;
-class Label;
-}  // namespace engine
 class VynImage;
 class VynButton;
 class VynButtonImage;
 
 // The title screen: the falling title, a character rocking in its box, the pulsing Play button
 // and the medical box that opens to show the sound switch. The back key asks the Java activity
-// to open its web view instead of leaving. When it starts it asks the cross-promotion service
-// for a game to advertise; the first answer of the process may put an offer on top of it.
+// to open its web view instead of leaving. When it starts, its TitlePromotion asks for a game to
+// advertise and may put an offer on top of it; the title's controls are off while it is up.
 class HomeScreen : public engine::Layer {
  public:
   static engine::Scene* scene();
   static HomeScreen* create();
+  ~HomeScreen() override;
   bool init() override;
 
   // Button callbacks.
@@ -42,19 +38,10 @@ class HomeScreen : public engine::Layer {
   void touchOffMethod();
   void touchOnMethod();
 
-  // The cross-promotion offer.
-  // Sends the request (when a service address is set) and creates the two hidden labels.
-  void functionpromorequest();
-  // Handles the first answer of the process; every later one is ignored.
-  void onHttpRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response);
-  void openAlert();
-  // Leaving for good drops a request still out: its answer could no longer be shown, and the
-  // pending request would otherwise keep this whole scene alive until it times out.
+  // The cross-promotion offer shown over the title.
+  TitlePromotion* promotion() const { return promotion_.get(); }
+  // Leaving for good drops the promotion's request still out: its answer could no longer be shown.
   void cleanup() override;
-  // The offer's "OK": opens the advertised game's store page.
-  void Home_NO(engine::Ref* sender);
-  // The offer's "Cancel".
-  void Home_YES(engine::Ref* sender);
 
   void touchesBegan(const engine::TouchSet& touches) override;
   void touchesMoved(const engine::TouchSet& touches) override;
@@ -75,14 +62,10 @@ class HomeScreen : public engine::Layer {
   VynButton* soundbtn = nullptr;
   engine::Vec2 touchpoint;
   bool settingopen = false;
-  // Hidden: they hold the advertised game's name and package.
-  engine::Label* gamenamelabel = nullptr;
-  engine::Label* packagenamelabel = nullptr;
-  std::string gamename;
-  // True while the offer is on screen.
-  bool alertshown = false;
 
  private:
   void showSoundPicture(const char* file);
   void storeTouchPoint(const engine::TouchSet& touches);
+
+  engine::RefPtr<TitlePromotion> promotion_;
 };

@@ -73,8 +73,8 @@ TEST_F(PromoOfferTest, WithoutAServiceNoRequestIsSentAndTheLabelsStillExist) {
   EXPECT_EQ(HttpClient::shared().pendingCount(), 0u);
   wait(1.0);
   EXPECT_EQ(alertopen, 1);
-  ASSERT_NE(home->gamenamelabel, nullptr);
-  ASSERT_NE(home->packagenamelabel, nullptr);
+  ASSERT_NE(home->promotion()->gamenamelabel, nullptr);
+  ASSERT_NE(home->promotion()->packagenamelabel, nullptr);
 }
 
 TEST_F(PromoOfferTest, TheHiddenLabelsStartAsLaidOut) {
@@ -87,8 +87,8 @@ TEST_F(PromoOfferTest, TheHiddenLabelsStartAsLaidOut) {
     const char* text;
     engine::Vec2 position;
   };
-  for (const Case& c : {Case{home->gamenamelabel, "Game Name", {600, 700}},
-                        Case{home->packagenamelabel, "Package Name", {600, 500}}}) {
+  for (const Case& c : {Case{home->promotion()->gamenamelabel, "Game Name", {600, 700}},
+                        Case{home->promotion()->packagenamelabel, "Package Name", {600, 500}}}) {
     SCOPED_TRACE(c.text);
     ASSERT_NE(c.label, nullptr);
     EXPECT_EQ(c.label->parent(), home);
@@ -112,11 +112,11 @@ TEST_F(PromoOfferTest, AGoodReplyShowsTheOfferWithTheParsedTitleAndLocksTheTitle
   EXPECT_EQ(alert->messagelabel->string(), "FREE for a limited time! Try it Now?");
   EXPECT_EQ(alert->button1caption->string(), "OK");
   EXPECT_EQ(alert->button2caption->string(), "Cancel");
-  EXPECT_EQ(home_->gamename, "Trobix Game");
-  EXPECT_EQ(home_->gamenamelabel->string(), "Trobix Game");
-  EXPECT_EQ(home_->packagenamelabel->string(), "com.trobix.game");
-  EXPECT_FALSE(home_->gamenamelabel->isVisible());
-  EXPECT_TRUE(home_->alertshown);
+  EXPECT_EQ(home_->promotion()->gamename, "Trobix Game");
+  EXPECT_EQ(home_->promotion()->gamenamelabel->string(), "Trobix Game");
+  EXPECT_EQ(home_->promotion()->packagenamelabel->string(), "com.trobix.game");
+  EXPECT_FALSE(home_->promotion()->gamenamelabel->isVisible());
+  EXPECT_TRUE(home_->promotion()->alertshown);
   expectControls(home_, false);
   EXPECT_EQ(logLinesContaining("on openalert methid"), 1u);
   EXPECT_TRUE(engine::openedUrls().empty());
@@ -130,7 +130,7 @@ TEST_F(PromoOfferTest, OkOpensExactlyTheStorePageAndUnlocksTheTitleScreen) {
   frames(2);
   EXPECT_EQ(engine::openedUrls(), std::vector<std::string>{kStoreUrl});
   EXPECT_EQ(alertOn(home_), nullptr);
-  EXPECT_FALSE(home_->alertshown);
+  EXPECT_FALSE(home_->promotion()->alertshown);
   expectControls(home_, true);
   EXPECT_EQ(logLinesContaining("Home_NO"), 1u);
   EXPECT_EQ(logLinesContaining("Home_YES"), 0u);
@@ -144,7 +144,7 @@ TEST_F(PromoOfferTest, CancelClosesTheOfferOpensNothingAndPlayWorksAgain) {
   frames(2);
   EXPECT_TRUE(engine::openedUrls().empty());
   EXPECT_EQ(alertOn(home_), nullptr);
-  EXPECT_FALSE(home_->alertshown);
+  EXPECT_FALSE(home_->promotion()->alertshown);
   expectControls(home_, true);
   EXPECT_EQ(logLinesContaining("Home_YES"), 1u);
 
@@ -170,7 +170,7 @@ TEST_F(PromoOfferTest, AnOfferArrivingWhilePlayIsHeldLeavesPlayWorkingAfterItClo
   wait(3.5);
   const engine::Vec2 play = home->playbtn->position() - engine::Vec2(0, 10);
   touchDown(play);
-  home->openAlert();  // what the reply handler does
+  home->promotion()->openAlert();  // what the reply handler does
   touchUp(play);
   frames(2);
   EXPECT_EQ(sceneName(), "HomeScreen");
@@ -301,11 +301,11 @@ TEST_P(PromoNoOfferTest, LeavesTheTitleScreenAsItIs) {
 
   EXPECT_EQ(alertopen, 1000) << "no later title screen of this process may show an offer";
   EXPECT_EQ(alertOn(home), nullptr);
-  EXPECT_FALSE(home->alertshown);
+  EXPECT_FALSE(home->promotion()->alertshown);
   expectControlsUntouched(home);
   EXPECT_EQ(logLinesContaining(c.logged), 1u);
   EXPECT_EQ(logLinesContaining("on openalert methid"), 0u);
-  EXPECT_EQ(home->gamenamelabel->string(), "Game Name");
+  EXPECT_EQ(home->promotion()->gamenamelabel->string(), "Game Name");
   EXPECT_TRUE(engine::openedUrls().empty());
   if (c.server == NoOfferCase::Server::Silent) {
     EXPECT_GT(framesWhilePending_, 0) << "the game must keep ticking while the reply is awaited";
@@ -365,8 +365,8 @@ TEST_P(PromoSecondTitleTest, NeverShowsTheOffer) {
   ASSERT_TRUE(deliver());
   EXPECT_EQ(second->requests().size(), 1u) << "every title screen asks again";
   EXPECT_EQ(alertOn(again), nullptr);
-  EXPECT_FALSE(again->alertshown);
-  EXPECT_EQ(again->gamenamelabel->string(), "Game Name");
+  EXPECT_FALSE(again->promotion()->alertshown);
+  EXPECT_EQ(again->promotion()->gamenamelabel->string(), "Game Name");
   expectControlsUntouched(again);
   EXPECT_TRUE(engine::openedUrls().empty());
 }

@@ -1,9 +1,8 @@
-// The title screen's cross-promotion offer: the request, its answer and the alert.
-
-#include "screens/HomeScreen.h"
+#include "screens/TitlePromotion.h"
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/GameGlobals.h"
@@ -49,27 +48,39 @@ void echoToStandardOutput(const std::string& body) {
 
 }  // namespace
 
-void HomeScreen::functionpromorequest() {
+TitlePromotion* TitlePromotion::create(Screen screen) {
+  auto* promotion = new TitlePromotion(std::move(screen));
+  promotion->autorelease();
+  return promotion;
+}
+
+TitlePromotion::TitlePromotion(Screen screen) : screen_(std::move(screen)) {}
+
+TitlePromotion::~TitlePromotion() = default;
+
+void TitlePromotion::functionpromorequest() {
+  if (!screen_.layer) return;
   const std::string url = promoServiceUrl();
   if (!url.empty()) {
     engine::HttpRequest* request = engine::HttpRequest::create();
     request->setUrl(url);
     request->setType(engine::HttpRequest::Type::Get);
     request->setTag(kRequestTag);
-    request->setResponseCallback(this, static_cast<engine::HttpResponseSelector>(&HomeScreen::onHttpRequestCompleted));
+    request->setResponseCallback(
+        this, static_cast<engine::HttpResponseSelector>(&TitlePromotion::onHttpRequestCompleted));
     engine::HttpClient::shared().send(request);
   }
-  gamenamelabel = addHiddenLabel(this, "Game Name", engine::Vec2(600, 700));
-  packagenamelabel = addHiddenLabel(this, "Package Name", engine::Vec2(600, 500));
+  gamenamelabel = addHiddenLabel(screen_.layer, "Game Name", engine::Vec2(600, 700));
+  packagenamelabel = addHiddenLabel(screen_.layer, "Package Name", engine::Vec2(600, 500));
 }
 
-void HomeScreen::cleanup() {
+void TitlePromotion::leave() {
   engine::HttpClient::shared().cancelRequestsFor(this);
-  engine::Layer::cleanup();
+  screen_.layer = nullptr;
 }
 
-void HomeScreen::onHttpRequestCompleted(engine::HttpClient*, engine::HttpResponse* response) {
-  if (alertopen != 1) return;
+void TitlePromotion::onHttpRequestCompleted(engine::HttpClient*, engine::HttpResponse* response) {
+  if (alertopen != 1 || !screen_.layer) return;
   alertopen = 1000;
   engine::log("response");
   if (!response) return;
@@ -98,25 +109,26 @@ void HomeScreen::onHttpRequestCompleted(engine::HttpClient*, engine::HttpRespons
   openAlert();
 }
 
-void HomeScreen::openAlert() {
-  touchOffMethod();
+void TitlePromotion::openAlert() {
+  if (!screen_.layer) return;
+  screen_.lockControls();
   engine::log("on openalert methid");
   if (alertshown) return;
   AlertView* alert =
-      AlertView::create(gamename, kOfferMessage, "OK", "Cancel", this, &HomeScreen::Home_NO, &HomeScreen::Home_YES);
+      AlertView::create(gamename, kOfferMessage, "OK", "Cancel", this, &TitlePromotion::Home_NO,
+                        &TitlePromotion::Home_YES);
   if (!alert) {
     engine::log("promotion: the offer could not be built");
-    touchOnMethod();
+    screen_.unlockControls();
     return;
   }
-  addChild(alert, kAlertZ);
+  screen_.layer->addChild(alert, kAlertZ);
   alert->setScale(kAlertScale);
   alertshown = true;
 }
 
-void HomeScreen::Home_NO(engine::Ref*) {
+void TitlePromotion::Home_NO(engine::Ref*) {
   engine::log("Home_NO");
-  alertshown = false;
   const std::string package = packagenamelabel ? packagenamelabel->string() : std::string();
   const std::string url = storeUrlFor(package);
   if (url.empty()) {
@@ -124,11 +136,15 @@ void HomeScreen::Home_NO(engine::Ref*) {
   } else {
     engine::openURL(url);
   }
-  touchOnMethod();
+  closeOffer();
 }
 
-void HomeScreen::Home_YES(engine::Ref*) {
+void TitlePromotion::Home_YES(engine::Ref*) {
   engine::log("Home_YES");
+  closeOffer();
+}
+
+void TitlePromotion::closeOffer() {
   alertshown = false;
-  touchOnMethod();
+  if (screen_.layer) screen_.unlockControls();
 }
