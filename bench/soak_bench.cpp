@@ -1,7 +1,8 @@
 // A soak of scene changes: the game is led through every route between its scenes (next, home,
-// patient selection, the back key; with and without transitions) by real taps on its buttons,
-// ten thousand changes in all, and its memory is sampled every thousand changes. The figure to
-// read is the growth after the first thousand: it should be flat.
+// patient selection, the back key, the back key while a change is under way; with and without
+// transitions) by real taps on its buttons, ten thousand changes in all, and its memory is read
+// on the title screen at the end of the round that passes each thousand changes. The figure to
+// read is the growth after the first reading: it should be flat.
 
 #include <benchmark/benchmark.h>
 
@@ -34,15 +35,21 @@ constexpr double kLongestChangeSeconds = 20;
 // The patient picked on the patient choice, in window points (the boy).
 constexpr float kPatientX = 545.0f * 320 / 768, kPatientY = 528.0f * 480 / 1024;
 
-enum class Route { Play, Patient, Next, Home, PatientChoice, Back };
+// The back key pressed this long after a patient is picked on the patient choice: before the
+// change to the first phase, at the frames where it is handed to the director, and during its
+// slide. A different moment in each round.
+const double kBackAfterPatient[] = {0.5, 0.98, 1.0, 1.0 + kFrame, 1.02, 1.05, 1.5, 1.9, 2.0};
 
-// One round from the title screen and back, taking every route at least once.
+enum class Route { Play, Patient, Next, Home, PatientChoice, Back, BackDuringChange };
+
+// One round from the title screen and back, taking every route at least once. It ends the same
+// way each time, so that the title screen after a round always holds the same.
 const Route kRound[] = {
     Route::Play,  Route::Back,    Route::Play,          Route::Patient, Route::Next, Route::Next,
     Route::Next,  Route::Next,    Route::Next,          Route::Back,    Route::Play, Route::Patient,
     Route::PatientChoice,         Route::Patient,       Route::Home,    Route::Play, Route::Patient,
-    Route::Next,  Route::Back,    Route::Play,          Route::Patient, Route::Next, Route::Next,
-    Route::Home,
+    Route::Next,  Route::Back,    Route::Play,          Route::BackDuringChange,    Route::Play,
+    Route::Patient,               Route::Next,          Route::Next,    Route::Home,
 };
 
 class SoakDriver {
@@ -148,11 +155,17 @@ class SoakDriver {
       case Route::Home: return tapInSettings("home.png");
       case Route::PatientChoice: return tapInSettings("character_selection.png");
       case Route::Back: applicationBackKey(); return true;
+      case Route::BackDuringChange:
+        tap(engine::Vec2(kPatientX, kPatientY));
+        wait(kBackAfterPatient[backDuringChanges_++ % std::size(kBackAfterPatient)]);
+        applicationBackKey();
+        return true;
     }
     return false;
   }
 
   engine::VirtualClock clock_;
+  size_t backDuringChanges_ = 0;
 };
 
 const char* routeName(Route route) {
@@ -163,6 +176,7 @@ const char* routeName(Route route) {
     case Route::Home: return "home";
     case Route::PatientChoice: return "patient choice";
     case Route::Back: return "back key";
+    case Route::BackDuringChange: return "back key during a change";
   }
   return "?";
 }
@@ -176,24 +190,46 @@ void BM_SoakSceneChanges(benchmark::State& state) {
     const char* wanted = std::getenv("PELLIWIG_SOAK_CHANGES");
     const long kChanges = wanted ? std::max(kSampleEvery * 2, std::atol(wanted)) : kDefaultChanges;
     long changes = 0;
-    for (size_t step = 0; changes < kChanges; ++step) {
-      const Route route = kRound[step % std::size(kRound)];
+    long backToTitle = 0, backToFirstPhase = 0;
+    bool sampleDue = false;
+    // Takes one route; false (with the error set) when the scene did not change.
+    auto change = [&](Route route) {
       const std::string from = driver.scene();
       if (!driver.take(route)) {
         state.SkipWithError(("the " + std::string(routeName(route)) + " route from " + from + " changed nothing").c_str());
-        return;
+        return false;
       }
-      if (++changes % kSampleEvery == 0) {
+      if (++changes % kSampleEvery == 0) sampleDue = true;
+      return true;
+    };
+    for (size_t step = 0; changes < kChanges || sampleDue; ++step) {
+      const Route route = kRound[step % std::size(kRound)];
+      if (!change(route)) return;
+      // Memory is read at the end of a round, on the title screen reached the same way each
+      // time: what the game holds differs by megabytes from one scene or route to the next.
+      if (sampleDue && step % std::size(kRound) == std::size(kRound) - 1) {
+        sampleDue = false;
         resident.push_back(engine::residentKilobytes());
         heap.push_back(engine::heapInUseKilobytes());
         std::printf("soak: %6ld changes  resident %7ld kB  heap in use %7ld kB\n", changes, resident.back(), heap.back());
         std::fflush(stdout);
+      }
+      if (route != Route::BackDuringChange) continue;
+      // The key ends on the title, or in the first phase when the change was already under way
+      // (a transition dispatches no keys); from there the back key leads home.
+      if (driver.scene() == "HomeScreen") {
+        ++backToTitle;
+      } else {
+        ++backToFirstPhase;
+        if (!change(Route::Back)) return;
       }
     }
     const double rounds = static_cast<double>(resident.size() - 1);
     state.counters["resident_growth_kB_per_1000"] = static_cast<double>(resident.back() - resident.front()) / rounds;
     state.counters["heap_growth_kB_per_1000"] = static_cast<double>(heap.back() - heap.front()) / rounds;
     state.counters["resident_kB"] = static_cast<double>(resident.back());
+    state.counters["back_during_change_to_title"] = static_cast<double>(backToTitle);
+    state.counters["back_during_change_to_first_phase"] = static_cast<double>(backToFirstPhase);
   }
 }
 BENCHMARK(BM_SoakSceneChanges)->Iterations(1)->Unit(benchmark::kSecond);

@@ -1,9 +1,11 @@
 #include "engine/audio/AudioDecoder.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <string>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -20,6 +22,11 @@ namespace {
 constexpr int kMinimumProbeScore = 5;
 constexpr size_t kProbeBytes = 1 << 20;
 constexpr int kIoBufferSize = 1 << 16;
+
+// The sample rates a sound file can sensibly have. A damaged header can claim any rate, and the
+// converter's filter grows with the ratio to the mixing rate: at 541 MHz it asks for 1.7 GB.
+constexpr int kLowestSampleRate = 4000;
+constexpr int kHighestSampleRate = 192000;
 
 struct Failure {
   std::string reason;
@@ -125,9 +132,12 @@ const AVInputFormat* probeFormat(const std::vector<uint8_t>& bytes) {
 
 // Converts decoded frames of whatever layout, rate and sample format into interleaved
 // stereo float at the mixing rate, appending to `out`. Reconfigures when the input changes.
+// Refuses to make a sound longer than `longestSeconds`, before the room for it is taken.
 class Resampler {
  public:
-  Resampler() = default;
+  explicit Resampler(double longestSeconds)
+      : longestSeconds_(longestSeconds),
+        longestFrames_(static_cast<size_t>(std::max(longestSeconds, 0.0) * PcmBuffer::kSampleRate)) {}
   Resampler(const Resampler&) = delete;
   Resampler& operator=(const Resampler&) = delete;
   ~Resampler() {
@@ -171,8 +181,9 @@ class Resampler {
     }
     format_ = frame->format;
     rate_ = frame->sample_rate;
-    if (rate_ <= 0) {
-      failure.reason = "bad sample rate";
+    if (rate_ < kLowestSampleRate || rate_ > kHighestSampleRate) {
+      failure.reason = "sample rate " + std::to_string(rate_) + " Hz is outside " + std::to_string(kLowestSampleRate) +
+                       "-" + std::to_string(kHighestSampleRate) + " Hz";
       return false;
     }
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
@@ -202,6 +213,12 @@ class Resampler {
       return true;
     }
     const size_t start = out.size();
+    if (start / PcmBuffer::kChannels + static_cast<size_t>(room) > longestFrames_) {
+      char text[64];
+      std::snprintf(text, sizeof(text), "longer than %g s", longestSeconds_);
+      failure.reason = text;
+      return false;
+    }
     out.resize(start + static_cast<size_t>(room) * PcmBuffer::kChannels);
     auto* target = reinterpret_cast<uint8_t*>(out.data() + start);
     const int written = swr_convert(context_.get(), &target, room, input, count);
@@ -214,6 +231,8 @@ class Resampler {
     return true;
   }
 
+  double longestSeconds_;
+  size_t longestFrames_;
   std::unique_ptr<SwrContext, ResamplerFreer> context_;
   AVChannelLayout seen_ = {};    // as the frames give it
   AVChannelLayout layout_ = {};  // as the converter reads it
@@ -236,7 +255,7 @@ bool drain(AVCodecContext* codec, AVFrame* frame, Resampler& resampler, std::vec
   }
 }
 
-std::optional<PcmBuffer> decodeStream(AVFormatContext* format, Failure& failure) {
+std::optional<PcmBuffer> decodeStream(AVFormatContext* format, double longestSeconds, Failure& failure) {
   const int stream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
   if (stream < 0) {
     failure.reason = "no audio stream";
@@ -263,7 +282,7 @@ std::optional<PcmBuffer> decodeStream(AVFormatContext* format, Failure& failure)
     failure.reason = "cannot open the decoder (" + ffmpegError(code) + ")";
     return std::nullopt;
   }
-  Resampler resampler;
+  Resampler resampler(longestSeconds);
   std::vector<float> samples;
   while (av_read_frame(format, packet.get()) >= 0) {
     if (packet->stream_index == stream) {
@@ -285,7 +304,7 @@ std::optional<PcmBuffer> decodeStream(AVFormatContext* format, Failure& failure)
   return PcmBuffer(std::move(samples));
 }
 
-std::optional<PcmBuffer> decodeBytes(const std::vector<uint8_t>& bytes, Failure& failure) {
+std::optional<PcmBuffer> decodeBytes(const std::vector<uint8_t>& bytes, double longestSeconds, Failure& failure) {
   if (bytes.empty()) {
     failure.reason = "the file is empty";
     return std::nullopt;
@@ -316,18 +335,19 @@ std::optional<PcmBuffer> decodeBytes(const std::vector<uint8_t>& bytes, Failure&
     failure.reason = std::string("unreadable ") + kind->name + " data (" + ffmpegError(code) + ")";
     return std::nullopt;
   }
-  return decodeStream(format.get(), failure);
+  return decodeStream(format.get(), longestSeconds, failure);
 }
 
 }  // namespace
 
-std::optional<PcmBuffer> AudioDecoder::decode(const std::vector<uint8_t>& bytes, std::string* error) {
+std::optional<PcmBuffer> AudioDecoder::decode(const std::vector<uint8_t>& bytes, std::string* error,
+                                              double longestSeconds) {
   // The reason for a failure is returned to the caller, who logs it once; FFmpeg's own
   // messages would add several lines per broken file.
   static std::once_flag quiet;
   std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
   Failure failure;
-  std::optional<PcmBuffer> result = decodeBytes(bytes, failure);
+  std::optional<PcmBuffer> result = decodeBytes(bytes, longestSeconds, failure);
   if (!result && error != nullptr) {
     *error = failure.reason;
   }

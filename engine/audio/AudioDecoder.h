@@ -14,8 +14,14 @@ namespace engine {
 // recognised from the bytes alone; no file name is involved.
 class AudioDecoder {
  public:
-  // On failure returns nothing and, when `error` is given, stores a short reason in it.
-  static std::optional<PcmBuffer> decode(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+  // The longest sound decoded. A few kilobytes of damaged data can decode into hours of samples,
+  // and ten minutes of stereo float at the mixing rate are already about 212 MB.
+  static constexpr double kLongestSeconds = 10 * 60;
+
+  // On failure returns nothing and, when `error` is given, stores a short reason in it. A sound
+  // longer than `longestSeconds` is a failure, found before the memory for it is taken.
+  static std::optional<PcmBuffer> decode(const std::vector<uint8_t>& bytes, std::string* error = nullptr,
+                                         double longestSeconds = kLongestSeconds);
 };
 
 }  // namespace engine

@@ -61,6 +61,10 @@ void TouchDispatcher::applyPendingChanges() {
 }
 
 void TouchDispatcher::dispatch(TouchPhase phase, const TouchSet& touches) {
+  if (!enabled_ && (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)) {
+    forgetClaims(touches);
+    return;
+  }
   if (!enabled_ || touches.empty() || dispatching_) return;
   dispatching_ = true;
   TouchSet remaining = touches;
@@ -74,6 +78,16 @@ void TouchDispatcher::dispatch(TouchPhase phase, const TouchSet& touches) {
   }
   dispatching_ = false;
   applyPendingChanges();
+}
+
+// A finger lifted while dispatch is off is not told to anyone, but it is gone: a later touch
+// (possibly allocated at the same address) must not inherit its claim.
+void TouchDispatcher::forgetClaims(const TouchSet& touches) {
+  for (Handler& handler : handlers_) {
+    std::vector<Touch*>& claimed = handler.claimed;
+    auto lifted = [&touches](Touch* touch) { return std::find(touches.begin(), touches.end(), touch) != touches.end(); };
+    claimed.erase(std::remove_if(claimed.begin(), claimed.end(), lifted), claimed.end());
+  }
 }
 
 void TouchDispatcher::dispatchTargeted(Handler& handler, TouchPhase phase, TouchSet& remaining) {

@@ -23,7 +23,7 @@ class TouchDispatcher {
   void removeAllDelegates();
   bool hasDelegate(const TouchDelegate* delegate) const;
 
-  // Off while a scene transition runs.
+  // Off while a scene transition runs; a touch that ends meanwhile loses its claim unannounced.
   void setDispatchEvents(bool on) { enabled_ = on; }
   bool isDispatchingEvents() const { return enabled_; }
 
@@ -42,6 +42,7 @@ class TouchDispatcher {
 
   void dispatchTargeted(Handler& handler, TouchPhase phase, TouchSet& remaining);
   void dispatchStandard(Handler& handler, TouchPhase phase, const TouchSet& remaining);
+  void forgetClaims(const TouchSet& touches);
   void add(Handler handler);
   void applyPendingChanges();
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/support/FuzzFinding.h"
 #include "support/ProcessRunner.h"
 
 namespace {
@@ -80,15 +81,27 @@ std::vector<BadAssetCase> badAssetCases() {
   const auto text = [](const char* content) {
     return [content](const fs::path& file, const std::string&) { writeBytes(file, content); };
   };
+  // An input the fuzzer found, from its corpus in the sources.
+  const auto fuzzFinding = [](const char* name) {
+    return [name](const fs::path& file, const std::string&) {
+      const std::vector<uint8_t> bytes = testsupport::fuzzFinding(name);
+      ASSERT_FALSE(bytes.empty()) << name << ": PELLIWIG_SOURCE must name the sources";
+      writeBytes(file, std::string(bytes.begin(), bytes.end()));
+    };
+  };
   return {
       {"MissingPicture", "Play_btn.png", remove, "cannot load picture"},
       {"TruncatedPng", "Title.png", truncated, "cannot load picture"},
       {"PngWithABadChecksum", "Setting_Closed.png", breakPngChecksum, "cannot load picture"},
       {"ZeroByteJpeg", "home_bg_ipad.jpg", empty, "cannot load picture"},
+      {"JpegClaimingAHugeSize", "home_bg_ipad.jpg", fuzzFinding("jpeg/found-jpeg-header-12552x9514.jpg"),
+       "over the limit of 4096 pixels a side"},
       {"PlistWithBrokenXml", "Parttical_complete.plist", text(kBrokenXml), "cannot load particle file"},
       {"PlistWithWrongValueTypes", "Parttical_complete.plist", text(kWrongTypes), "unusable values"},
       {"ZeroByteMusic", "BG.m4a", empty, "sound"},
       {"GarbageSound", "Object Select.m4a", garbage, "sound"},
+      {"SoundClaimingAnAbsurdRate", "Object Select.m4a", fuzzFinding("audio/found-m4a-sample-rate-541-megahertz.m4a"),
+       "sample rate 541138976 Hz is outside"},
       {"MissingFont", "fonts/Arial.ttf", remove, "is not among the assets"},
       {"GarbageFont", "fonts/Arial.ttf", garbage, "cannot be opened"},
   };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,11 @@
 #include <vector>
 
 #include "engine/audio/SoundFixtures.h"
+#include "engine/support/FuzzFinding.h"
+
+extern "C" {
+#include <libavutil/mem.h>
+}
 
 namespace {
 
@@ -179,6 +185,43 @@ TEST_F(AudioDecoderTest, DamagedSamplesDoNotStopTheDecoder) {
     } else {
       EXPECT_FALSE(error.empty()) << name;
     }
+  }
+}
+
+// Sets the largest block FFmpeg may allocate at once for the life of the object. The setting is
+// process-wide; the tests of one process run one after another.
+class FfmpegAllocationLimit {
+ public:
+  explicit FfmpegAllocationLimit(size_t bytes) { av_max_alloc(bytes); }
+  ~FfmpegAllocationLimit() { av_max_alloc(INT_MAX); }  // FFmpeg's default
+  FfmpegAllocationLimit(const FfmpegAllocationLimit&) = delete;
+  FfmpegAllocationLimit& operator=(const FfmpegAllocationLimit&) = delete;
+};
+
+// 3.3 kB of a damaged m4a whose audio claims a rate of 541 MHz: converting it to the mixing rate
+// once took a 1.7 GB filter. It must be refused from the rate of its first frame, without any
+// large allocation (the limit makes a regression fail at once instead of eating the memory).
+TEST_F(AudioDecoderTest, AnAbsurdSampleRateIsRefusedBeforeTheConverterIsBuilt) {
+  const std::vector<uint8_t> bytes = testsupport::fuzzFinding("audio/found-m4a-sample-rate-541-megahertz.m4a");
+  ASSERT_FALSE(bytes.empty()) << "PELLIWIG_SOURCE must name the sources";
+
+  const FfmpegAllocationLimit limit(64 << 20);
+  std::string error;
+  const std::optional<PcmBuffer> sound = AudioDecoder::decode(bytes, &error);
+  EXPECT_FALSE(sound);
+  EXPECT_EQ(error, "sample rate 541138976 Hz is outside 4000-192000 Hz");
+}
+
+// A sound beyond the longest allowed is refused while it is decoded, whatever its header says.
+TEST_F(AudioDecoderTest, ASoundLongerThanAllowedIsRefused) {
+  for (const char* name : {"tone.m4a", "tone.mp3"}) {
+    ASSERT_TRUE(testsupport::writeToneFile(dir_.file(name), {2.0, 440.0, 22050, 1}));
+    const std::vector<uint8_t> bytes = testsupport::readBytes(dir_.file(name));
+    std::string error;
+    const std::optional<PcmBuffer> cut = AudioDecoder::decode(bytes, &error, 1.5);
+    EXPECT_FALSE(cut) << name << " decoded to " << cut->seconds() << " s";
+    EXPECT_EQ(error, "longer than 1.5 s") << name;
+    EXPECT_TRUE(AudioDecoder::decode(bytes, &error, 2.5)) << name << ": " << error;
   }
 }
 

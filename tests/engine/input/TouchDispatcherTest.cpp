@@ -111,6 +111,25 @@ TEST_F(TouchDispatcherTest, NothingIsDispatchedWhileSwitchedOff) {
   EXPECT_TRUE(journal_.empty());
 }
 
+// A touch claimed before a transition and lifted during it (dispatch off) is gone: its claim
+// must go with it, or a later touch that the Director happens to allocate at the same address
+// would reach the old handler as if it were still that finger (here the same object stands in
+// for the new allocation).
+TEST_F(TouchDispatcherTest, ATouchThatEndsWhileSwitchedOffIsNoLongerClaimed) {
+  Probe menu("menu", journal_);
+  dispatcher_.addTargetedDelegate(&menu, TouchDispatcher::kMenuPriority, true);
+  for (const TouchPhase lifted : {TouchPhase::Ended, TouchPhase::Cancelled}) {
+    journal_.clear();
+    dispatcher_.dispatch(TouchPhase::Began, {touch_});
+    dispatcher_.setDispatchEvents(false);
+    dispatcher_.dispatch(lifted, {touch_});
+    dispatcher_.setDispatchEvents(true);
+    dispatcher_.dispatch(TouchPhase::Moved, {touch_});
+    dispatcher_.dispatch(TouchPhase::Ended, {touch_});
+    EXPECT_EQ(journal_, (std::vector<std::string>{"menu.began"}));
+  }
+}
+
 TEST(ViewTest, NoBorderPolicyCoversTheFrameAndCentresTheDesignArea) {
   struct Case {
     engine::Size frame;

@@ -9,6 +9,7 @@
 #include "engine/render/PictureFixtures.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/TemporaryAssets.h"
+#include "engine/support/FuzzFinding.h"
 
 namespace engine {
 namespace {
@@ -88,6 +89,9 @@ TEST_F(TextureCacheTest, MissingOrBrokenPictureGivesAPlaceholderAndLogsOnce) {
     }
     return png;
   }();
+  // 96 bytes of JPEG whose header asks for 12552 x 9514 pixels; the decoder once filled 480 MB.
+  const std::vector<uint8_t> jpegBomb = testsupport::fuzzFinding("jpeg/found-jpeg-header-12552x9514.jpg");
+  ASSERT_EQ(jpegBomb.size(), 96u) << "PELLIWIG_SOURCE must name the sources";
   const BadPictureCase cases[] = {
       {"missing.png", {}, "not found"},
       {"garbage.png", {'h', 'e', 'l', 'l', 'o'}, "not a PNG or JPEG"},
@@ -96,6 +100,7 @@ TEST_F(TextureCacheTest, MissingOrBrokenPictureGivesAPlaceholderAndLogsOnce) {
       {"wide.png", pngOfColour(4097, 1, {1, 2, 3, 255}), "4097 x 1 pixels, over the limit of 4096"},
       {"tall.jpg", fixtures::writeJpeg(8, 4097, 1, std::vector<uint8_t>(8 * 4097, 128)),
        "8 x 4097 pixels, over the limit of 4096"},
+      {"huge-header.jpg", jpegBomb, "12552 x 9514 pixels, over the limit of 4096 pixels a side"},
   };
   for (const BadPictureCase& c : cases) {
     lines.clear();
