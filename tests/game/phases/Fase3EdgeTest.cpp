@@ -175,7 +175,8 @@ const StepCase kStepCases[] = {
        t.release();
        EXPECT_EQ(f->syringe.syringestate, 0);
        t.expectAt(f->syringe.swellremoverbtn, kSlot);
-       for (VynImage* part : {f->syringe.syringebarrel, f->syringe.syringeneedle, f->syringe.syringefluid, f->syringe.syringeplunger}) {
+       for (VynImage* part :
+            {f->syringe.syringebarrel, f->syringe.syringeneedle, f->syringe.syringefluid, f->syringe.syringeplunger}) {
          EXPECT_FALSE(part->isVisible());
        }
        t.expectAt(f->syringe.syringebarrel, {kSyringeHiddenX, kBarrelY});

@@ -46,7 +46,8 @@ TEST_P(Fase3Test, StartsWithTheDirtyMouthOpenTheShowerArrivingAndARandomFaceArme
   start(GetParam());
   EXPECT_EQ(fase3->patient(), GetParam());
   expectAt(fase3->water.showerbtn, kSlot);
-  for (VynImage* waiting : {fase3->water.waterremoverbtn, fase3->syringe.swellremoverbtn}) expectAt(waiting, {1000, 60});
+  for (VynImage* waiting : {fase3->water.waterremoverbtn, fase3->syringe.swellremoverbtn})
+    expectAt(waiting, {1000, 60});
   expectAt(fase3->cottonPad.dirtremoverbtn, {900, 120});
   expectAt(fase3->cottonPad.dirtremovercaption, {870, 200});
   EXPECT_FALSE(fase3->cottonPad.dirtremovercaption->isVisible()) << "it would peek in at the page's edge";

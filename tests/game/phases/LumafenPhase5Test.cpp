@@ -34,12 +34,12 @@ TEST_F(LumafenPhase5Test, BuildsTheThroatWithTheDefectsUnderTheDarkness) {
   start(false);
   // The pictures at z-order 0 draw in the order they were made (the others have their own z).
   const std::vector<const engine::Node*> order = {
-      scene->background, scene->pimple1, scene->pimple2, scene->pimple3, scene->injury1, scene->injury2,
-      scene->germ1,      scene->germ2,   scene->germ3,   scene->germ4,   scene->dust1,   scene->dust2,
-      scene->dust3,      scene->throatLight.darkoverlay, scene->throatLight.lightcircle, scene->cottonhint, scene->tubehint,
-      scene->laserhint,  scene->drillhint, scene->bagmenu, scene->cottonbtn, scene->tubebtn,
-      scene->laserbtn,   scene->drillbtn, scene->cottontool, scene->tubetool, scene->laserbeam, scene->lasertool,
-      scene->laserpoint, scene->drilltool, scene->drillpoint, scene->germburst};
+      scene->background,  scene->pimple1,   scene->pimple2,   scene->pimple3,   scene->injury1,  scene->injury2,
+      scene->germ1,       scene->germ2,     scene->germ3,     scene->germ4,     scene->dust1,    scene->dust2,
+      scene->dust3,       scene->throatLight.darkoverlay,     scene->throatLight.lightcircle,  scene->cottonhint,
+      scene->tubehint,    scene->laserhint, scene->drillhint, scene->bagmenu,   scene->cottonbtn, scene->tubebtn,
+      scene->laserbtn,    scene->drillbtn,  scene->cottontool, scene->tubetool, scene->laserbeam, scene->lasertool,
+      scene->laserpoint,  scene->drilltool, scene->drillpoint, scene->germburst};
   for (size_t i = 1; i < order.size(); ++i) EXPECT_LT(indexOf(order[i - 1]), indexOf(order[i])) << "node " << i;
   for (const engine::Node* defect : {scene->pimple1, scene->germ4, scene->dust3}) {
     EXPECT_EQ(defect->zOrder(), 0);
@@ -57,7 +57,8 @@ TEST_F(LumafenPhase5Test, BuildsTheThroatWithTheDefectsUnderTheDarkness) {
   EXPECT_EQ(scene->nextmenu->zOrder(), 12);
   EXPECT_EQ(scene->throatLight.joystickbase->zOrder(), 50);
   EXPECT_EQ(scene->throatLight.joystickknob->zOrder(), 50);
-  EXPECT_FLOAT_EQ(scene->throatLight.joystickradius, scene->throatLight.joystickbase->contentSize().width / 2 * layout::refScale(1));
+  EXPECT_FLOAT_EQ(scene->throatLight.joystickradius,
+                  scene->throatLight.joystickbase->contentSize().width / 2 * layout::refScale(1));
   EXPECT_EQ(scene->throatLight.joystickcentre, scene->throatLight.joystickbase->position());
   EXPECT_EQ(scene->throatLight.joystickknob->position(), scene->throatLight.joystickcentre);
   expectAt(scene->throatLight.joystickbase, {595, 825});
@@ -261,7 +262,8 @@ TEST_P(LumafenDarknessTest, TheHoleShowsExactlyWhatLiesUnderTheLight) {
   // out of both pictures.
   std::vector<engine::Node*> over;
   for (engine::Node* child : scene->children()) {
-    if (child != scene->throatLight.lightcircle && indexOf(child) > indexOf(scene->throatLight.lightcircle)) over.push_back(child);
+    if (child != scene->throatLight.lightcircle && indexOf(child) > indexOf(scene->throatLight.lightcircle))
+      over.push_back(child);
   }
   for (const Vec2 target : {refPt(300, 510), refPt(60, 60), refPt(700, 950), refPt(110, 812)}) {
     steerTo(target);

@@ -313,7 +313,8 @@ TEST_F(LumafenToolsTest, TwoFingersSteerAndDrillTogetherWithoutAStuckLight) {
   EXPECT_EQ(scene->throatLight.lightcircle->position(), light + Vec2(25, 0));
   workAt(refPt(300, 400), 3, 1);
   EXPECT_EQ(scene->drilltool->position(), scene->touchpoint);
-  EXPECT_EQ(scene->throatLight.joystickknob->position(), zonePoint(1, 0));  // a finger outside the circle leaves the knob
+  EXPECT_EQ(scene->throatLight.joystickknob->position(),
+            zonePoint(1, 0));  // a finger outside the circle leaves the knob
   lift(1);
   EXPECT_FALSE(scene->throatLight.joystickactive);
   EXPECT_EQ(scene->drillstate, 0);
