@@ -80,8 +80,6 @@ engine::Array* namedFrames(const char* const* names, int count) {
 
 }  // namespace
 
-void Fase2::placeAt(engine::Node* node, Vec2 ref) { node->setPosition(refPoint(ref.x, ref.y)); }
-
 Fase2::Fase2() : Frame(phase_frames::fase2()) {}
 
 engine::Scene* Fase2::scene() { return engine::Scene::createWithLayer<Fase2>(); }
@@ -106,22 +104,9 @@ void Fase2::function_create_background() {
   VynImage* background = scene_pictures::add(this, "fase2bg_ipad.jpg", kBackground, 0);
   background->applyScaleX(layout::refScaleX(1));
   background->applyScaleY(layout::refScaleY(1));
-  dentbg = scene_pictures::add(this, "Dentbg.png", kTooth, 1);
+  tooth.createTooth(this);
   scene_pictures::add(this, "Button_Panel.png", kPanel, 12);
-  bloodoverlay = addOverlay("remove_bloodbg.png", 2);
-  creamoverlay = addOverlay("remove_with_creambg.png", 1);
-}
-
-engine::ProgressTimer* Fase2::addOverlay(const char* picture, int z) {
-  engine::ProgressTimer* overlay = engine::ProgressTimer::create(VynImage::imageAdd(picture));
-  overlay->setType(engine::ProgressTimer::Type::Bar);
-  overlay->setMidpoint(kOverlayMidpoint);
-  overlay->setBarChangeRate(kOverlayChangeRate);
-  overlay->setPercentage(kFullOverlay);
-  overlay->setScale(layout::refScale(1));
-  overlay->setPosition(refPoint(kTooth.x, kTooth.y));
-  addChild(overlay, z);
-  return overlay;
+  tooth.createOverlays(this);
 }
 
 void Fase2::function_create_tools() {

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "phases/Fase2Layout.h"
 #include "phases/PhaseScene.h"
+#include "phases/fase2/Tooth.h"
 
 class VynImage;
 
@@ -59,12 +60,14 @@ class Fase2 : public PhaseScene<engine::Layer> {
   int dropperstate = 0;
   int melterstate = 0;
   engine::Vec2 touchpoint;
-  float bloodlevel = fase2::kFullOverlay;
 
   // --- the tooth ------------------------------------------------------------------------------
-  VynImage* dentbg = nullptr;
-  engine::ProgressTimer* bloodoverlay = nullptr;
-  engine::ProgressTimer* creamoverlay = nullptr;
+  fase2::Tooth tooth;
+  // The names the tests and tools read, bound to the part that owns them.
+  VynImage*& dentbg = tooth.dentbg;
+  engine::ProgressTimer*& bloodoverlay = tooth.bloodoverlay;
+  engine::ProgressTimer*& creamoverlay = tooth.creamoverlay;
+  float& bloodlevel = tooth.bloodlevel;
 
   // --- tools ----------------------------------------------------------------------------------
   VynImage* bloodremoverbtn = nullptr;
@@ -104,13 +107,10 @@ class Fase2 : public PhaseScene<engine::Layer> {
   static const ToolParts& parts(Tool tool);
 
  private:
-  static void placeAt(engine::Node* node, engine::Vec2 ref);
-
   // Building.
   void function_create_background();
   void function_create_tools();
   void functioncreateframelists();
-  engine::ProgressTimer* addOverlay(const char* picture, int z);
 
   // The finger that holds a tool, in the set; null when the set does not carry it.
   engine::Touch* holdingTouch(const engine::TouchSet& touches) const;

@@ -11,9 +11,11 @@
 #include "kit/VynTimer.h"
 #include "phases/Fase2.h"
 #include "phases/PhaseScale.h"
+#include "phases/ScenePictures.h"
 
 using engine::Vec2;
 using layout::refPoint;
+using scene_pictures::placeAt;
 using namespace fase2;
 
 namespace {
@@ -67,13 +69,7 @@ void Fase2::applyBloodRemover() {
 }
 
 void Fase2::function_progress_blood_cream(float) {
-  if (bloodlevel > 0) {
-    bloodoverlay->setPercentage(bloodlevel);
-    creamoverlay->setPercentage(bloodlevel);
-    bloodlevel -= kBloodStep;
-  } else {
-    finishBloodRemoval();
-  }
+  if (!tooth.drainStep()) finishBloodRemoval();
 }
 
 void Fase2::finishBloodRemoval() {
@@ -131,7 +127,7 @@ void Fase2::applyCreamRemover() {
   VynTimer::VynScheduleOnce(this, &Fase2::stopallsoundeffects, kRemoverSoundStops);
 }
 
-void Fase2::function_progress_cream(float) { creamoverlay->setPercentage(kFullOverlay); }
+void Fase2::function_progress_cream(float) { tooth.showFillingWhole(); }
 
 // --- dropper --------------------------------------------------------------------------------
 

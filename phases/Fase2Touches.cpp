@@ -10,9 +10,11 @@
 #include "kit/VynImage.h"
 #include "kit/VynSound.h"
 #include "phases/Fase2.h"
+#include "phases/ScenePictures.h"
 
 using engine::Vec2;
 using layout::refPoint;
+using scene_pictures::placeAt;
 using namespace fase2;
 
 namespace {

@@ -29,6 +29,7 @@
 #include "phases/Fase4.h"
 #include "phases/HelloWorld.h"
 #include "phases/LumafenPhase5.h"
+#include "studio/Design.h"
 
 namespace {
 
@@ -171,7 +172,21 @@ Row strokeRow(const std::string& name, Texture2D* brush, BlendFunc blend) {
 struct SceneCase {
   const char* name;
   std::function<Scene*()> make;  // null: the title screen the game starts with
+  std::function<void()> act;     // what a child does once the scene has arrived; may be null
 };
+
+// A touch at a point in window points, through the dispatcher as a finger's would come.
+void touch(TouchPhase phase, Vec2 point) {
+  Director& director = Director::shared();
+  director.handleTouch(phase, 0, director.view().pointsToPixels().apply(point));
+}
+
+// A zigzag painted over the studio's page with its first brush, so that its canvas shows paint.
+void paintZigzag() {
+  touch(TouchPhase::Began, {20, 60});
+  for (int i = 1; i <= 12; ++i) touch(TouchPhase::Moved, {20.0f + 23.0f * i, i % 2 == 0 ? 60.0f : 420.0f});
+  touch(TouchPhase::Ended, {296, 60});
+}
 
 void advance(VirtualClock& clock, int frames) {
   for (int i = 0; i < frames; ++i) {
@@ -188,12 +203,20 @@ struct FrameFigures {
 };
 
 FrameFigures frameOf(const SceneCase& scene, int width, int height) {
+  FrameFigures f;
+  char name[96];
+  std::snprintf(name, sizeof name, "%s frame %d × %d", scene.name, width, height);
+  if (!wanted(name)) return f;  // not even played: a row of its own is timed without it
   VirtualClock clock;
   setClock(&clock);
   applicationSurfaceCreated(width, height);
   advance(clock, 10);
   if (scene.make) Director::shared().replaceScene(scene.make());
   advance(clock, 180);  // the arrival transition is over; the scene idles as a child finds it
+  if (scene.act) {
+    scene.act();
+    advance(clock, 30);
+  }
   Director::shared().renderFrame();
   Renderer* screen = Director::shared().renderer();
   const Image& window = Director::shared().windowPixels();
@@ -202,18 +225,9 @@ FrameFigures frameOf(const SceneCase& scene, int width, int height) {
   Director::shared().drawScene(recorder);
   const DrawList list = recorder.take();
 
-  FrameFigures f;
   f.drawCount = list.drawCount();
-  char name[96];
   std::snprintf(name, sizeof name, "%s frame %d × %d (%d draws)", scene.name, width, height, list.drawCount());
   f.row = compareList(name, list, 0);
-  if (!wanted(name)) {
-    Director::shared().reset();
-    AudioEngine::shared().reset();
-    setClock(nullptr);
-    AutoreleasePool::shared().drain();
-    return f;
-  }
   SoftwareRenderer threaded;
   threaded.screen() = Canvas{Image(list.width, list.height), list.pointsToPixels};
   f.allCores = bestTime([&] { list.replay(threaded); });
@@ -257,12 +271,14 @@ int main(int argc, char** argv) {
   printRow(strokeRow("301 brush stamps, erase (destination-out)", brush.get(),
                      BlendFunc{BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha}));
 
-  const SceneCase scenes[] = {{"title screen", nullptr},
-                              {"HelloWorld", [] { return HelloWorld::scene(); }},
-                              {"Fase2", [] { return Fase2::scene(); }},
-                              {"Fase3", [] { return Fase3::scene(); }},
-                              {"Fase4", [] { return Fase4::scene(); }},
-                              {"LumafenPhase5", [] { return LumafenPhase5::scene(); }}};
+  const SceneCase scenes[] = {{"title screen", nullptr, nullptr},
+                              {"HelloWorld", [] { return HelloWorld::scene(); }, nullptr},
+                              {"Fase2", [] { return Fase2::scene(); }, nullptr},
+                              {"Fase3", [] { return Fase3::scene(); }, nullptr},
+                              {"Fase4", [] { return Fase4::scene(); }, nullptr},
+                              {"LumafenPhase5", [] { return LumafenPhase5::scene(); }, nullptr},
+                              {"studio (Design)", [] { return Design::scene(); }, nullptr},
+                              {"studio after a painted zigzag", [] { return Design::scene(); }, paintZigzag}};
   std::vector<FrameFigures> frames;
   std::printf("\nGame frames, one core each (the frame as recorded, cleared first):\n\n");
   printHeader();

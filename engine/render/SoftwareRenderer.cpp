@@ -24,6 +24,10 @@ struct PreparedTriangle {
   // Set when this triangle stands for a whole axis-aligned rectangle: every row of `area` is
   // covered from x0 to x1.
   bool rectangle = false;
+  // Set when this triangle and `otherHalf` are the two halves of a parallelogram, shaded with
+  // this triangle's planes: a row covered by both is one span.
+  bool quad = false;
+  TriangleEdges otherHalf;
 };
 
 }  // namespace raster
@@ -139,17 +143,49 @@ bool prepare(const PixelVertex (&t)[3], const Image* texture, bool bilinear, Ble
   return true;
 }
 
+// The pixels of row y that triangle t covers, as [x0, x1); for a quad, of both its halves when they
+// meet (as they do, sharing the diagonal, unless one of them misses the row). False when there
+// are none; `x2, x3` is a second stretch when the halves do not meet, else empty.
+bool rowSpan(const PreparedTriangle& t, int y, int& x0, int& x1, int& x2, int& x3) {
+  x2 = x3 = 0;
+  t.edges.span(y, x0, x1);
+  if (t.quad) {
+    t.otherHalf.span(y, x2, x3);
+    if (x2 >= x3) {
+      x2 = x3 = 0;
+    } else if (x0 >= x1) {
+      std::swap(x0, x2);
+      std::swap(x1, x3);
+      x2 = x3 = 0;
+    } else if (x1 == x2 || x3 == x0) {
+      x0 = std::min(x0, x2);
+      x1 = std::max(x1, x3);
+      x2 = x3 = 0;
+    }
+    x2 = std::max(x2, t.area.x0);
+    x3 = std::min(x3, t.area.x1);
+  }
+  x0 = std::max(x0, t.area.x0);
+  x1 = std::min(x1, t.area.x1);
+  return x0 < x1 || x2 < x3;
+}
+
 void fillRows(const PreparedTriangle& t, Image& target, int rowBegin, int rowEnd) {
   const int y0 = std::max(t.area.y0, rowBegin);
   const int y1 = std::min(t.area.y1, rowEnd);
+  if (t.rectangle) {
+    raster::shadeRectangle(t.shade, t.span, target.pixels.data(), static_cast<size_t>(target.width) * 4, t.area.x0,
+                           t.area.x1, y0, y1);
+    return;
+  }
   for (int y = y0; y < y1; ++y) {
-    int x0 = t.area.x0, x1 = t.area.x1;
-    if (!t.rectangle) {
-      t.edges.span(y, x0, x1);
-      x0 = std::max(x0, t.area.x0);
-      x1 = std::min(x1, t.area.x1);
-    }
-    if (x0 < x1) t.span(t.shade, target.pixel(0, y), y, x0, x1);
+    int x0 = 0, x1 = 0, x2 = 0, x3 = 0;
+    if (!rowSpan(t, y, x0, x1, x2, x3)) continue;
+    uint8_t* row = target.pixel(0, y);
+    // The target is rarely in cache: ask for the next row's pixels while this one is shaded.
+    if (y + 1 < y1) raster::prefetchRow(row + target.width * 4, std::min(x0, x2 < x3 ? x2 : x0), std::max(x1, x3));
+    if (x0 < x1) t.span(t.shade, row, y, x0, x1);
+    if (x2 < x3) t.span(t.shade, row, y, x2, x3);
   }
 }
 
@@ -162,22 +198,28 @@ int firstCentreAtOrAfter(float edge) {
   return static_cast<int>(offset >= 0 ? (offset + 255) / 256 : -((-offset) / 256));
 }
 
-// The two triangles of a quad as drawQuad makes them (lower-left, lower-right, upper-left, then
-// upper-left, lower-right, upper-right), when they form an axis-aligned rectangle in pixels with
-// one colour and a texture mapped without shear: the pixels it covers, else false.
+// Whether two triangles are a quad as drawQuad makes them (lower-left, lower-right, upper-left,
+// then upper-left, lower-right, upper-right) with one colour at every corner.
+bool oneColourQuad(const PixelVertex (&first)[3], const PixelVertex (&second)[3]) {
+  auto same = [](const PixelVertex& a, const PixelVertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && a.texCoord.x == b.texCoord.x &&
+           a.texCoord.y == b.texCoord.y;
+  };
+  if (!same(second[0], first[2]) || !same(second[1], first[1])) return false;
+  for (const PixelVertex* v : {&first[1], &first[2], &second[0], &second[1], &second[2]}) {
+    if (!std::equal(v->color, v->color + 4, first[0].color)) return false;
+  }
+  return true;
+}
+
+// Such a quad, when it is an axis-aligned rectangle in pixels with a texture mapped without shear:
+// the pixels it covers, else false.
 bool axisAlignedRectangle(const PixelVertex (&first)[3], const PixelVertex (&second)[3], PixelRect& covered) {
   const PixelVertex& lowerLeft = first[0];
   const PixelVertex& lowerRight = first[1];
   const PixelVertex& upperLeft = first[2];
   const PixelVertex& upperRight = second[2];
-  auto same = [](const PixelVertex& a, const PixelVertex& b) {
-    return a.position.x == b.position.x && a.position.y == b.position.y && a.texCoord.x == b.texCoord.x &&
-           a.texCoord.y == b.texCoord.y && std::equal(a.color, a.color + 4, b.color);
-  };
-  if (!same(second[0], upperLeft) || !same(second[1], lowerRight)) return false;
-  for (const PixelVertex* v : {&lowerRight, &upperLeft, &upperRight}) {
-    if (!std::equal(v->color, v->color + 4, lowerLeft.color)) return false;
-  }
+  if (!oneColourQuad(first, second)) return false;
   const bool sidesVertical = lowerLeft.position.x == upperLeft.position.x && lowerRight.position.x == upperRight.position.x;
   const bool sidesHorizontal = lowerLeft.position.y == lowerRight.position.y && upperLeft.position.y == upperRight.position.y;
   if (!sidesVertical || !sidesHorizontal) return false;
@@ -190,6 +232,24 @@ bool axisAlignedRectangle(const PixelVertex (&first)[3], const PixelVertex (&sec
   covered = {firstCentreAtOrAfter(xs[0]), firstCentreAtOrAfter(ys[0]), firstCentreAtOrAfter(xs[1]),
              firstCentreAtOrAfter(ys[1])};
   return true;
+}
+
+// Such a quad, when it is a parallelogram in pixels and in the texture: then one plane (the first
+// triangle's) shades both halves.
+bool parallelogram(const PixelVertex (&first)[3], const PixelVertex (&second)[3]) {
+  const PixelVertex& lowerLeft = first[0];
+  const PixelVertex& lowerRight = first[1];
+  const PixelVertex& upperLeft = first[2];
+  const PixelVertex& upperRight = second[2];
+  if (!oneColourQuad(first, second)) return false;
+  // The fourth corner where the other three put it, to well within the 1/256 pixel corners snap to.
+  constexpr float kCornerTolerance = 1.0f / 1024;
+  const Vec2 across = upperRight.position - upperLeft.position;
+  const Vec2 expected = lowerRight.position - lowerLeft.position;
+  const bool closes = std::fabs(across.x - expected.x) <= kCornerTolerance &&
+                      std::fabs(across.y - expected.y) <= kCornerTolerance;
+  return closes && upperRight.texCoord.x - upperLeft.texCoord.x == lowerRight.texCoord.x - lowerLeft.texCoord.x &&
+         upperRight.texCoord.y - upperLeft.texCoord.y == lowerRight.texCoord.y - lowerLeft.texCoord.y;
 }
 
 bool isUsable(const Image& image) {
@@ -246,32 +306,57 @@ void SoftwareRenderer::drawTriangles(const Texture2D* texture, const Vertex* ver
   std::vector<PreparedTriangle>& triangles = prepared_;
   triangles.clear();
   long candidatePixels = 0;
+  // Triangles are prepared in place, at the end of the list: this counts the last one's pixels, or
+  // takes it back when it has none.
+  auto keepLast = [&] {
+    const PixelRect& area = triangles.back().area;
+    if (area.empty()) {
+      triangles.pop_back();
+      return;
+    }
+    candidatePixels += long{area.x1 - area.x0} * (area.y1 - area.y0);
+  };
   auto add = [&](const PixelVertex (&t)[3]) {
-    PreparedTriangle prepared;
-    if (!prepare(t, texels, bilinear, blend, clip, prepared)) return;
-    candidatePixels += long{prepared.area.x1 - prepared.area.x0} * (prepared.area.y1 - prepared.area.y0);
-    triangles.push_back(prepared);
+    if (prepare(t, texels, bilinear, blend, clip, triangles.emplace_back())) {
+      keepLast();
+    } else {
+      triangles.pop_back();
+    }
   };
   auto toPixelVertex = [&](const Vertex& v) {
     return PixelVertex{toPixels.apply(v.position), v.texCoord,
                        {float(v.color.r), float(v.color.g), float(v.color.b), float(v.color.a)}};
   };
-  // A quad that is an axis-aligned rectangle in pixels is shaded row by row without edge walking.
-  auto addRectangle = [&](const PixelVertex (&t)[3], const Vertex* rest) {
+  // A quad (drawQuad's six corners) that is an axis-aligned rectangle in pixels is shaded row by row
+  // without edge walking; one that is a parallelogram, one span per row for both halves together.
+  auto addWholeQuad = [&](const PixelVertex (&t)[3], const Vertex* rest) {
     PixelVertex second[3];
     for (int k = 0; k < 3; ++k) {
       second[k] = toPixelVertex(rest[k]);
       if (!isFinite(second[k].position)) return false;
     }
+    if (!withinGuardBand(second)) return false;
     PixelRect covered;
-    if (!withinGuardBand(second) || !axisAlignedRectangle(t, second, covered)) return false;
-    PreparedTriangle prepared;
-    if (!prepare(t, texels, bilinear, blend, clip, prepared)) return true;  // no area: nothing to draw
-    prepared.rectangle = true;
-    prepared.area = covered.intersect(clip);
-    if (prepared.area.empty()) return true;
-    candidatePixels += long{prepared.area.x1 - prepared.area.x0} * (prepared.area.y1 - prepared.area.y0);
-    triangles.push_back(prepared);
+    const bool rectangle = axisAlignedRectangle(t, second, covered);
+    if (!rectangle && !parallelogram(t, second)) return false;
+    PreparedTriangle& prepared = triangles.emplace_back();
+    const Vec2 corners[3] = {second[0].position, second[1].position, second[2].position};
+    if (!prepare(t, texels, bilinear, blend, clip, prepared) || (!rectangle && !prepared.otherHalf.setup(corners))) {
+      triangles.pop_back();
+      // A rectangle's first half spans its bounds: without area there, there is nothing to draw.
+      return rectangle;
+    }
+    if (rectangle) {
+      prepared.rectangle = true;
+      prepared.area = covered.intersect(clip);
+    } else {
+      const PixelRect first = prepared.edges.bounds(), other = prepared.otherHalf.bounds();
+      prepared.quad = true;
+      prepared.area = PixelRect{std::min(first.x0, other.x0), std::min(first.y0, other.y0),
+                                std::max(first.x1, other.x1), std::max(first.y1, other.y1)}
+                          .intersect(clip);
+    }
+    keepLast();
     return true;
   };
   for (size_t i = 0; i + 3 <= count; i += 3) {
@@ -283,7 +368,7 @@ void SoftwareRenderer::drawTriangles(const Texture2D* texture, const Vertex* ver
     }
     if (!finite) continue;
     if (withinGuardBand(t)) {
-      if (count == 6 && i == 0 && addRectangle(t, vertices + 3)) break;
+      if (count == 6 && i == 0 && addWholeQuad(t, vertices + 3)) break;
       add(t);
       continue;
     }

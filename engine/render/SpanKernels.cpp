@@ -157,6 +157,25 @@ void bilinearInsideRun(uint32_t* out, const uint8_t* texels, int width, int64_t 
   }
 }
 
+void bilinearInsideBlendRun(uint8_t* destination, const uint8_t* texels, int width, int64_t u, int64_t v, int64_t du,
+                            int64_t dv, int n, uint32_t tint, FusedBlend blend) {
+  if (useAvx512()) {
+    if (avx512::bilinearInsideBlendRun(destination, texels, width, u, v, du, dv, n, tint, blend)) return;
+  } else if (useAvx2()) {
+    if (avx2::bilinearInsideBlendRun(destination, texels, width, u, v, du, dv, n, tint, blend)) return;
+  }
+  // The three passes, a stretch at a time through a buffer small enough to stay in L1.
+  constexpr int kStretch = 256;
+  alignas(16) uint32_t samples[kStretch];
+  for (int done = 0; done < n; done += kStretch) {
+    const int count = n - done < kStretch ? n - done : kStretch;
+    bilinearInsideRun(samples, texels, width, u + du * done, v + dv * done, du, dv, count);
+    if (tint != 0xFFFFFFFFu) modulateRun(samples, tint, count);
+    uint8_t* d = destination + static_cast<size_t>(done) * 4;
+    blend == FusedBlend::Over ? blendOverRun(d, samples, count) : blendEraseRun(d, samples, count);
+  }
+}
+
 void modulateRun(uint32_t* pixels, uint32_t colour, int n) {
   if (useAvx2()) return avx2::modulateRun(pixels, colour, n);
 #if defined(__SSE2__)
@@ -238,6 +257,7 @@ void blendAdditiveRun(uint8_t* d, const uint32_t* s, int n) {
 }
 
 void blendEraseRun(uint8_t* d, const uint32_t* s, int n) {
+  if (useAvx512()) return avx512::blendEraseRun(d, s, n);
   if (useAvx2()) return avx2::blendEraseRun(d, s, n);
   inGroupsOfFour(
       n,

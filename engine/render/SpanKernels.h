@@ -31,6 +31,15 @@ void bilinearRun(uint32_t* out, const uint32_t* upperLeft, const uint32_t* upper
 void bilinearInsideRun(uint32_t* out, const uint8_t* texels, int width, int64_t u, int64_t v, int64_t du, int64_t dv,
                        int n);
 
+// The blends that can take samples straight from the kernel that makes them.
+enum class FusedBlend { Over, Erase };
+
+// bilinearInsideRun's samples, multiplied by `tint` (as modulateRun) and blended onto the
+// destination pixels (RGBA8888 bytes) with `blend`, without a pass through memory between: the
+// very result of bilinearInsideRun, modulateRun and blendOverRun / blendEraseRun in turn.
+void bilinearInsideBlendRun(uint8_t* destination, const uint8_t* texels, int width, int64_t u, int64_t v, int64_t du,
+                            int64_t dv, int n, uint32_t tint, FusedBlend blend);
+
 // pixels[i] = pixels[i] · colour / 255 per channel, rounded.
 void modulateRun(uint32_t* pixels, uint32_t colour, int n);
 // pixels[i] = pixels[i] · colours[i] / 255 per channel, rounded.

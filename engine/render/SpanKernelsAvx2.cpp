@@ -56,7 +56,7 @@ PELLIWIG_AVX2 inline __m256i spreadWeights(__m256i weights, __m256i order) {
 // Eight samples along one pair of texel rows (v fixed), at columns u + i · du (16.16), when they
 // all lie within eight texels that can be loaded at once: the texels come from two loads per row
 // and lane permutes instead of one load per texel. False when they are spread wider.
-PELLIWIG_AVX2 inline bool alongRowsEight(uint32_t* out, const uint8_t* upper, const uint8_t* lower, int width,
+PELLIWIG_AVX2 inline bool alongRowsEight(__m256i& out, const uint8_t* upper, const uint8_t* lower, int width,
                                          int64_t firstU, int64_t du, __m256i pu, __m256i down) {
   const int firstColumn = static_cast<int>(firstU >> 16), lastColumn = static_cast<int>((firstU + du * 7) >> 16);
   const int lowest = firstColumn < lastColumn ? firstColumn : lastColumn;
@@ -78,16 +78,91 @@ PELLIWIG_AVX2 inline bool alongRowsEight(uint32_t* out, const uint8_t* upper, co
                                 lerpLanes(widenLow(ll), widenLow(lr), acrossLow), down);
   const __m256i high = lerpLanes(lerpLanes(widenHigh(ul), widenHigh(ur), acrossHigh),
                                  lerpLanes(widenHigh(ll), widenHigh(lr), acrossHigh), down);
-  store8(out, _mm256_packus_epi16(low, high));
+  out = _mm256_packus_epi16(low, high);
   return true;
 }
 
-}  // namespace
+// The source pixels laid OVER the destination pixels (both eight, packed).
+PELLIWIG_AVX2 inline __m256i over(__m256i src, __m256i dst) {
+  const __m256i all255 = _mm256_set1_epi16(255);
+  const __m256i lo = widenLow(src), hi = widenHigh(src);
+  const __m256i outLo =
+      _mm256_add_epi16(lo, div255(_mm256_mullo_epi16(widenLow(dst), _mm256_sub_epi16(all255, alphaLanes(lo)))));
+  const __m256i outHi =
+      _mm256_add_epi16(hi, div255(_mm256_mullo_epi16(widenHigh(dst), _mm256_sub_epi16(all255, alphaLanes(hi)))));
+  return _mm256_packus_epi16(outLo, outHi);
+}
 
-bool supported() { return __builtin_cpu_supports("avx2"); }
+// The destination pixels with the source's coverage taken out: dst · (255 - source alpha).
+PELLIWIG_AVX2 inline __m256i erase(__m256i src, __m256i dst) {
+  const __m256i all255 = _mm256_set1_epi16(255);
+  const __m256i outLo = div255(_mm256_mullo_epi16(widenLow(dst), _mm256_sub_epi16(all255, alphaLanes(widenLow(src)))));
+  const __m256i outHi =
+      div255(_mm256_mullo_epi16(widenHigh(dst), _mm256_sub_epi16(all255, alphaLanes(widenHigh(src)))));
+  return _mm256_packus_epi16(outLo, outHi);
+}
 
-PELLIWIG_AVX2 bool bilinearInsideRun(uint32_t* out, const uint8_t* texels, int width, int64_t u, int64_t v, int64_t du,
-                                     int64_t dv, int n) {
+// Pixels times a colour widened to 16-bit lanes, per channel and rounded.
+PELLIWIG_AVX2 inline __m256i modulate(__m256i p, __m256i wideColour) {
+  return _mm256_packus_epi16(div255(_mm256_mullo_epi16(widenLow(p), wideColour)),
+                             div255(_mm256_mullo_epi16(widenHigh(p), wideColour)));
+}
+
+// The lanes below `count` all ones.
+PELLIWIG_AVX2 inline __m256i firstLanes(int count) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+// Blends eight source pixels (those whose lane in `live` is all ones; the others are zero) onto
+// the destination, skipping what leaves it as it is: OVER with nothing in the source, erase with
+// no coverage.
+template <FusedBlend B>
+PELLIWIG_AVX2 inline void blendEight(uint8_t* d, __m256i src, __m256i live, bool whole) {
+  const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  auto* target = reinterpret_cast<int*>(d);
+  if constexpr (B == FusedBlend::Over) {
+    if (_mm256_testz_si256(src, src)) return;
+    // Every live alpha is 255.
+    if (_mm256_testc_si256(_mm256_or_si256(src, _mm256_andnot_si256(live, alphas)), alphas)) {
+      whole ? store8(d, src) : _mm256_maskstore_epi32(target, live, src);
+      return;
+    }
+  } else {
+    if (_mm256_testz_si256(src, alphas)) return;
+  }
+  const __m256i dst = whole ? load8(d) : _mm256_maskload_epi32(target, live);
+  const __m256i out = B == FusedBlend::Over ? over(src, dst) : erase(src, dst);
+  whole ? store8(d, out) : _mm256_maskstore_epi32(target, live, out);
+}
+
+// Where bilinearSamples puts its samples: into a buffer, or tinted and blended onto the target.
+struct IntoBuffer {
+  uint32_t* out;
+  PELLIWIG_AVX2 void operator()(int i, __m256i pixels, int count) const {
+    if (count == 8) {
+      store8(out + i, pixels);
+    } else {
+      _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), firstLanes(count), pixels);
+    }
+  }
+};
+
+template <FusedBlend B>
+struct OntoTarget {
+  uint8_t* destination;
+  __m256i tint;  // widened to 16-bit lanes
+  bool tinted;
+  PELLIWIG_AVX2 void operator()(int i, __m256i pixels, int count) const {
+    _mm_prefetch(reinterpret_cast<const char*>(destination + i * 4 + 512), _MM_HINT_T0);
+    blendEight<B>(destination + i * 4, tinted ? modulate(pixels, tint) : pixels, firstLanes(count), count == 8);
+  }
+};
+
+// The bilinear samples of bilinearInsideRun, eight at a time, handed to `sink` with the number of
+// lanes that hold samples (the others are zero).
+template <class Sink>
+PELLIWIG_AVX2 bool bilinearSamples(const uint8_t* texels, int width, int64_t u, int64_t v, int64_t du, int64_t dv,
+                                   int n, const Sink& sink) {
   // Lane positions and gather offsets are 32-bit: refuse runs that could overflow them.
   constexpr int64_t kLaneLimit = int64_t{1} << 30;
   const int64_t stride = int64_t{width} * 4;
@@ -114,7 +189,11 @@ PELLIWIG_AVX2 bool bilinearInsideRun(uint32_t* out, const uint8_t* texels, int w
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     const __m256i pu = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u + du * i)), stepU);
-    if (dv == 0 && alongRowsEight(out + i, upperRow, upperRow + stride, width, u + du * i, du, pu, rowDown)) continue;
+    __m256i samples;
+    if (dv == 0 && alongRowsEight(samples, upperRow, upperRow + stride, width, u + du * i, du, pu, rowDown)) {
+      sink(i, samples, 8);
+      continue;
+    }
     const __m256i pv = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v + dv * i)), stepV);
     const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(pv, 16), strideLanes),
                                              _mm256_slli_epi32(_mm256_srai_epi32(pu, 16), 2));
@@ -129,27 +208,56 @@ PELLIWIG_AVX2 bool bilinearInsideRun(uint32_t* out, const uint8_t* texels, int w
                                         _mm256_i32gather_epi64(lowerPairs, offsetsHigh, 1),
                                         spreadWeights(across, lastFour), spreadWeights(down, lastFour));
     // Packed per half: s0 s1 s4 s5 | s2 s3 s6 s7; put the samples back in order.
-    store8(out + i, _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8));
+    sink(i, _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8), 8);
   }
-  for (; i < n; ++i) {
-    const int64_t pu = u + du * i, pv = v + dv * i;
+  if (i == n) return true;
+  alignas(32) uint32_t tail[8] = {};
+  for (int k = 0; k < n - i; ++k) {
+    const int64_t pu = u + du * (i + k), pv = v + dv * (i + k);
     const uint8_t* p = texels + stride * (pv >> 16) + (pu >> 16) * 4;
     const unsigned across = static_cast<unsigned>(pu >> 8) & 0xFF, down = static_cast<unsigned>(pv >> 8) & 0xFF;
     const uint32_t upper = pixel::lerp(pixel::load(p), pixel::load(p + 4), across);
     const uint32_t lower = pixel::lerp(pixel::load(p + stride), pixel::load(p + stride + 4), across);
-    out[i] = pixel::lerp(upper, lower, down);
+    tail[k] = pixel::lerp(upper, lower, down);
   }
+  sink(i, load8(tail), n - i);
   return true;
+}
+
+// Eight pixels at a time; the last ones masked.
+template <FusedBlend B>
+PELLIWIG_AVX2 void blendRun(uint8_t* d, const uint32_t* s, int n) {
+  for (int i = 0; i < n; i += 8) {
+    const int count = n - i < 8 ? n - i : 8;
+    const __m256i live = firstLanes(count);
+    const __m256i src = count == 8 ? load8(s + i) : _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), live);
+    blendEight<B>(d + i * 4, src, live, count == 8);
+  }
+}
+
+}  // namespace
+
+bool supported() { return __builtin_cpu_supports("avx2"); }
+
+PELLIWIG_AVX2 bool bilinearInsideRun(uint32_t* out, const uint8_t* texels, int width, int64_t u, int64_t v, int64_t du,
+                                     int64_t dv, int n) {
+  return bilinearSamples(texels, width, u, v, du, dv, n, IntoBuffer{out});
+}
+
+PELLIWIG_AVX2 bool bilinearInsideBlendRun(uint8_t* destination, const uint8_t* texels, int width, int64_t u, int64_t v,
+                                          int64_t du, int64_t dv, int n, uint32_t tint, FusedBlend blend) {
+  const __m256i wideTint = widenLow(_mm256_set1_epi32(static_cast<int>(tint)));
+  const bool tinted = tint != 0xFFFFFFFFu;
+  if (blend == FusedBlend::Over) {
+    return bilinearSamples(texels, width, u, v, du, dv, n, OntoTarget<FusedBlend::Over>{destination, wideTint, tinted});
+  }
+  return bilinearSamples(texels, width, u, v, du, dv, n, OntoTarget<FusedBlend::Erase>{destination, wideTint, tinted});
 }
 
 PELLIWIG_AVX2 void modulateRun(uint32_t* pixels, uint32_t colour, int n) {
   const __m256i c = widenLow(_mm256_set1_epi32(static_cast<int>(colour)));
   int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    const __m256i p = load8(pixels + i);
-    store8(pixels + i, _mm256_packus_epi16(div255(_mm256_mullo_epi16(widenLow(p), c)),
-                                           div255(_mm256_mullo_epi16(widenHigh(p), c))));
-  }
+  for (; i + 8 <= n; i += 8) store8(pixels + i, modulate(load8(pixels + i), c));
   for (; i < n; ++i) pixels[i] = pixel::modulate(pixels[i], colour);
 }
 
@@ -163,33 +271,7 @@ PELLIWIG_AVX2 void modulateRun(uint32_t* pixels, const uint32_t* colours, int n)
   for (; i < n; ++i) pixels[i] = pixel::modulate(pixels[i], colours[i]);
 }
 
-PELLIWIG_AVX2 void blendOverRun(uint8_t* d, const uint32_t* s, int n) {
-  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-  const __m256i all255 = _mm256_set1_epi16(255);
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    const __m256i src = load8(s + i);
-    if (_mm256_testz_si256(src, src)) continue;
-    if (_mm256_testc_si256(src, opaque)) {  // every alpha is 255
-      store8(d + i * 4, src);
-      continue;
-    }
-    const __m256i dst = load8(d + i * 4);
-    const __m256i lo = widenLow(src), hi = widenHigh(src);
-    const __m256i outLo =
-        _mm256_add_epi16(lo, div255(_mm256_mullo_epi16(widenLow(dst), _mm256_sub_epi16(all255, alphaLanes(lo)))));
-    const __m256i outHi =
-        _mm256_add_epi16(hi, div255(_mm256_mullo_epi16(widenHigh(dst), _mm256_sub_epi16(all255, alphaLanes(hi)))));
-    store8(d + i * 4, _mm256_packus_epi16(outLo, outHi));
-  }
-  for (; i < n; ++i) {
-    const uint32_t src = s[i];
-    if (src == 0) continue;
-    uint8_t* p = d + i * 4;
-    const unsigned a = src >> 24;
-    pixel::store(p, a == 255 ? src : pixel::addSaturated(src, pixel::scale(pixel::load(p), 255 - a)));
-  }
-}
+PELLIWIG_AVX2 void blendOverRun(uint8_t* d, const uint32_t* s, int n) { blendRun<FusedBlend::Over>(d, s, n); }
 
 PELLIWIG_AVX2 void blendAdditiveRun(uint8_t* d, const uint32_t* s, int n) {
   int i = 0;
@@ -210,26 +292,7 @@ PELLIWIG_AVX2 void blendAdditiveRun(uint8_t* d, const uint32_t* s, int n) {
   }
 }
 
-PELLIWIG_AVX2 void blendEraseRun(uint8_t* d, const uint32_t* s, int n) {
-  const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-  const __m256i all255 = _mm256_set1_epi16(255);
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    const __m256i src = load8(s + i);
-    if (_mm256_testz_si256(src, alphas)) continue;
-    const __m256i dst = load8(d + i * 4);
-    const __m256i outLo = div255(_mm256_mullo_epi16(widenLow(dst), _mm256_sub_epi16(all255, alphaLanes(widenLow(src)))));
-    const __m256i outHi =
-        div255(_mm256_mullo_epi16(widenHigh(dst), _mm256_sub_epi16(all255, alphaLanes(widenHigh(src)))));
-    store8(d + i * 4, _mm256_packus_epi16(outLo, outHi));
-  }
-  for (; i < n; ++i) {
-    const unsigned a = s[i] >> 24;
-    if (a == 0) continue;
-    uint8_t* p = d + i * 4;
-    pixel::store(p, pixel::scale(pixel::load(p), 255 - a));
-  }
-}
+PELLIWIG_AVX2 void blendEraseRun(uint8_t* d, const uint32_t* s, int n) { blendRun<FusedBlend::Erase>(d, s, n); }
 
 PELLIWIG_AVX2 void fill(uint32_t* pixels, uint32_t value, size_t n) {
   const __m256i v = _mm256_set1_epi32(static_cast<int>(value));
@@ -252,6 +315,10 @@ namespace engine::raster::avx2 {
 
 bool supported() { return false; }
 bool bilinearInsideRun(uint32_t*, const uint8_t*, int, int64_t, int64_t, int64_t, int64_t, int) { return false; }
+bool bilinearInsideBlendRun(uint8_t*, const uint8_t*, int, int64_t, int64_t, int64_t, int64_t, int, uint32_t,
+                            FusedBlend) {
+  return false;
+}
 void modulateRun(uint32_t*, uint32_t, int) {}
 void modulateRun(uint32_t*, const uint32_t*, int) {}
 void blendOverRun(uint8_t*, const uint32_t*, int) {}

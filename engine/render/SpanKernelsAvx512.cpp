@@ -1,9 +1,6 @@
 #include "engine/render/SpanKernelsAvx512.h"
 
-#include "engine/render/SpanKernelsAvx2.h"
-
-// As in SpanKernelsAvx2.cpp, only the functions marked PELLIWIG_AVX512 use AVX-512; the last
-// pixels of a blend go to the AVX2 kernel, which this level implies.
+// As in SpanKernelsAvx2.cpp, only the functions marked PELLIWIG_AVX512 use AVX-512.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
 // GCC 12's AVX-512 intrinsics start from a deliberately undefined register, which its own
@@ -45,8 +42,7 @@ PELLIWIG_AVX512 inline __m512i spreadWeights(__m512i weights, __m512i order) {
 
 // Sixteen samples from their four texels each (in sample order, one texel a 32-bit lane), blended
 // across with the weights of positions `pu` and then down by `down`.
-PELLIWIG_AVX512 inline void storeAlongRows(uint32_t* out, __m512i ul, __m512i ur, __m512i ll, __m512i lr, __m512i pu,
-                                           __m512i down) {
+PELLIWIG_AVX512 inline __m512i alongRows(__m512i ul, __m512i ur, __m512i ll, __m512i lr, __m512i pu, __m512i down) {
   const __m512i across = _mm512_and_si512(_mm512_srli_epi32(pu, 8), _mm512_set1_epi32(0xFF));
   // Widened halves hold samples 0 1 | 4 5 | 8 9 | 12 13 and 2 3 | 6 7 | 10 11 | 14 15.
   const __m512i acrossLow =
@@ -57,12 +53,12 @@ PELLIWIG_AVX512 inline void storeAlongRows(uint32_t* out, __m512i ul, __m512i ur
                                 lerpLanes(widenLow(ll), widenLow(lr), acrossLow), down);
   const __m512i high = lerpLanes(lerpLanes(widenHigh(ul), widenHigh(ur), acrossHigh),
                                  lerpLanes(widenHigh(ll), widenHigh(lr), acrossHigh), down);
-  store16(out, _mm512_packus_epi16(low, high));
+  return _mm512_packus_epi16(low, high);
 }
 
 // Sixteen samples along one pair of texel rows from two 16-texel loads and lane permutes, when
 // they all lie within sixteen texels that can be loaded at once.
-PELLIWIG_AVX512 inline bool alongRowsSixteen(uint32_t* out, const uint8_t* upper, const uint8_t* lower, int width,
+PELLIWIG_AVX512 inline bool alongRowsSixteen(__m512i& out, const uint8_t* upper, const uint8_t* lower, int width,
                                              int64_t firstU, int64_t du, __m512i pu, __m512i down) {
   const int firstColumn = static_cast<int>(firstU >> 16), lastColumn = static_cast<int>((firstU + du * 15) >> 16);
   const int lowest = firstColumn < lastColumn ? firstColumn : lastColumn;
@@ -75,7 +71,7 @@ PELLIWIG_AVX512 inline bool alongRowsSixteen(uint32_t* out, const uint8_t* upper
   const __m512i ur = _mm512_permutexvar_epi32(right, upperTexels);
   const __m512i ll = _mm512_permutexvar_epi32(left, lowerTexels);
   const __m512i lr = _mm512_permutexvar_epi32(right, lowerTexels);
-  storeAlongRows(out, ul, ur, ll, lr, pu, down);
+  out = alongRows(ul, ur, ll, lr, pu, down);
   return true;
 }
 
@@ -104,7 +100,7 @@ PELLIWIG_AVX512 inline void pairsFromWindows(const uint8_t* row, int lowA, int l
 
 // Sixteen samples along one pair of texel rows of a shrunk picture (up to about four texels a
 // sample): each half of them comes from a 32-texel window, loaded whole and permuted.
-PELLIWIG_AVX512 inline bool alongRowsShrunk(uint32_t* out, const uint8_t* upper, const uint8_t* lower, int width,
+PELLIWIG_AVX512 inline bool alongRowsShrunk(__m512i& out, const uint8_t* upper, const uint8_t* lower, int width,
                                             int64_t firstU, int64_t du, __m512i pu, __m512i down) {
   const int lowA = windowOfEight(firstU, du, width), lowB = windowOfEight(firstU + du * 8, du, width);
   if (lowA < 0 || lowB < 0) return false;
@@ -112,7 +108,7 @@ PELLIWIG_AVX512 inline bool alongRowsShrunk(uint32_t* out, const uint8_t* upper,
   __m512i ul, ur, ll, lr;
   pairsFromWindows(upper, lowA, lowB, columns, ul, ur);
   pairsFromWindows(lower, lowA, lowB, columns, ll, lr);
-  storeAlongRows(out, ul, ur, ll, lr, pu, down);
+  out = alongRows(ul, ur, ll, lr, pu, down);
   return true;
 }
 
@@ -126,12 +122,77 @@ PELLIWIG_AVX512 inline __m512i bilinearEight(__m512i upperPairs, __m512i lowerPa
   return lerpLanes(top, bottom, down);
 }
 
-}  // namespace
+// The source pixels laid OVER the destination pixels (both sixteen, packed).
+PELLIWIG_AVX512 inline __m512i over(__m512i src, __m512i dst) {
+  const __m512i all255 = _mm512_set1_epi16(255);
+  const __m512i lo = widenLow(src), hi = widenHigh(src);
+  const __m512i outLo =
+      _mm512_add_epi16(lo, div255(_mm512_mullo_epi16(widenLow(dst), _mm512_sub_epi16(all255, alphaLanes(lo)))));
+  const __m512i outHi =
+      _mm512_add_epi16(hi, div255(_mm512_mullo_epi16(widenHigh(dst), _mm512_sub_epi16(all255, alphaLanes(hi)))));
+  return _mm512_packus_epi16(outLo, outHi);
+}
 
-bool supported() { return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"); }
+// The destination pixels with the source's coverage taken out: dst · (255 - source alpha).
+PELLIWIG_AVX512 inline __m512i erase(__m512i src, __m512i dst) {
+  const __m512i all255 = _mm512_set1_epi16(255);
+  const __m512i outLo = div255(_mm512_mullo_epi16(widenLow(dst), _mm512_sub_epi16(all255, alphaLanes(widenLow(src)))));
+  const __m512i outHi =
+      div255(_mm512_mullo_epi16(widenHigh(dst), _mm512_sub_epi16(all255, alphaLanes(widenHigh(src)))));
+  return _mm512_packus_epi16(outLo, outHi);
+}
 
-PELLIWIG_AVX512 bool bilinearInsideRun(uint32_t* out, const uint8_t* texels, int width, int64_t u, int64_t v,
-                                       int64_t du, int64_t dv, int n) {
+// Pixels times a colour widened to 16-bit lanes, per channel and rounded.
+PELLIWIG_AVX512 inline __m512i modulate(__m512i p, __m512i wideColour) {
+  return _mm512_packus_epi16(div255(_mm512_mullo_epi16(widenLow(p), wideColour)),
+                             div255(_mm512_mullo_epi16(widenHigh(p), wideColour)));
+}
+
+// Blends sixteen source pixels (those in `live`) onto the destination, skipping what leaves it
+// as it is: OVER with nothing in the source, erase with no coverage.
+template <FusedBlend B>
+PELLIWIG_AVX512 inline void blendSixteen(uint8_t* d, __m512i src, __mmask16 live) {
+  const __m512i alphas = _mm512_set1_epi32(static_cast<int>(0xFF000000u));
+  // Masked stores are slow on some processors: whole groups store plainly.
+  const bool whole = live == 0xFFFF;
+  if constexpr (B == FusedBlend::Over) {
+    if (_mm512_mask_test_epi32_mask(live, src, src) == 0) return;
+    if (_mm512_mask_cmpeq_epi32_mask(live, _mm512_and_si512(src, alphas), alphas) == live) {
+      whole ? store16(d, src) : _mm512_mask_storeu_epi32(d, live, src);
+      return;
+    }
+  } else {
+    if (_mm512_mask_test_epi32_mask(live, src, alphas) == 0) return;
+  }
+  const __m512i dst = whole ? load16(d) : _mm512_maskz_loadu_epi32(live, d);
+  const __m512i out = B == FusedBlend::Over ? over(src, dst) : erase(src, dst);
+  whole ? store16(d, out) : _mm512_mask_storeu_epi32(d, live, out);
+}
+
+// Where bilinearSamples puts its samples: into a buffer, or tinted and blended onto the target.
+struct IntoBuffer {
+  uint32_t* out;
+  PELLIWIG_AVX512 void operator()(int i, __m512i pixels, __mmask16 live) const {
+    live == 0xFFFF ? store16(out + i, pixels) : _mm512_mask_storeu_epi32(out + i, live, pixels);
+  }
+};
+
+template <FusedBlend B>
+struct OntoTarget {
+  uint8_t* destination;
+  __m512i tint;  // widened to 16-bit lanes
+  bool tinted;
+  PELLIWIG_AVX512 void operator()(int i, __m512i pixels, __mmask16 live) const {
+    _mm_prefetch(reinterpret_cast<const char*>(destination + i * 4 + 512), _MM_HINT_T0);
+    blendSixteen<B>(destination + i * 4, tinted ? modulate(pixels, tint) : pixels, live);
+  }
+};
+
+// The bilinear samples of bilinearInsideRun, sixteen at a time, handed to `sink` with the mask of
+// the lanes that hold samples.
+template <class Sink>
+PELLIWIG_AVX512 bool bilinearSamples(const uint8_t* texels, int width, int64_t u, int64_t v, int64_t du, int64_t dv,
+                                     int n, const Sink& sink) {
   // Lane positions and gather offsets are 32-bit: refuse runs that could overflow them.
   constexpr int64_t kLaneLimit = int64_t{1} << 30;
   const int64_t stride = int64_t{width} * 4;
@@ -156,9 +217,11 @@ PELLIWIG_AVX512 bool bilinearInsideRun(uint32_t* out, const uint8_t* texels, int
   for (int i = 0; i < n; i += 16) {
     const __m512i pu = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(u + du * i)), stepU);
     const int count = n - i < 16 ? n - i : 16;
+    __m512i samples;
     if (count == 16 && dv == 0 &&
-        (alongRowsSixteen(out + i, upperRow, upperRow + stride, width, u + du * i, du, pu, rowDown) ||
-         alongRowsShrunk(out + i, upperRow, upperRow + stride, width, u + du * i, du, pu, rowDown))) {
+        (alongRowsSixteen(samples, upperRow, upperRow + stride, width, u + du * i, du, pu, rowDown) ||
+         alongRowsShrunk(samples, upperRow, upperRow + stride, width, u + du * i, du, pu, rowDown))) {
+      sink(i, samples, 0xFFFF);
       continue;
     }
     // The last samples of a run are masked: lanes past its end read and write nothing.
@@ -179,32 +242,43 @@ PELLIWIG_AVX512 bool bilinearInsideRun(uint32_t* out, const uint8_t* texels, int
                                          _mm512_mask_i32gather_epi64(zero, liveHigh, offsetsHigh, texels + stride, 1),
                                          spreadWeights(across, lastEight), spreadWeights(down, lastEight));
     // Packed per 128-bit lane k: samples 2k, 2k+1 of the first eight, then of the second.
-    _mm512_mask_storeu_epi32(out + i, live, _mm512_permutexvar_epi64(inOrder, _mm512_packus_epi16(first, second)));
+    sink(i, _mm512_permutexvar_epi64(inOrder, _mm512_packus_epi16(first, second)), live);
   }
   return true;
 }
 
-PELLIWIG_AVX512 void blendOverRun(uint8_t* d, const uint32_t* s, int n) {
-  const __m512i opaque = _mm512_set1_epi32(static_cast<int>(0xFF000000u));
-  const __m512i all255 = _mm512_set1_epi16(255);
-  int i = 0;
-  for (; i + 16 <= n; i += 16) {
-    const __m512i src = load16(s + i);
-    if (_mm512_test_epi32_mask(src, src) == 0) continue;
-    if (_mm512_cmpeq_epi32_mask(_mm512_and_si512(src, opaque), opaque) == 0xFFFF) {
-      store16(d + i * 4, src);
-      continue;
-    }
-    const __m512i dst = load16(d + i * 4);
-    const __m512i lo = widenLow(src), hi = widenHigh(src);
-    const __m512i outLo =
-        _mm512_add_epi16(lo, div255(_mm512_mullo_epi16(widenLow(dst), _mm512_sub_epi16(all255, alphaLanes(lo)))));
-    const __m512i outHi =
-        _mm512_add_epi16(hi, div255(_mm512_mullo_epi16(widenHigh(dst), _mm512_sub_epi16(all255, alphaLanes(hi)))));
-    store16(d + i * 4, _mm512_packus_epi16(outLo, outHi));
+// Sixteen pixels at a time; the last ones masked.
+template <FusedBlend B>
+PELLIWIG_AVX512 void blendRun(uint8_t* d, const uint32_t* s, int n) {
+  for (int i = 0; i < n; i += 16) {
+    const __mmask16 live = n - i >= 16 ? 0xFFFF : static_cast<__mmask16>((1u << (n - i)) - 1);
+    blendSixteen<B>(d + i * 4, _mm512_maskz_loadu_epi32(live, s + i), live);
   }
-  if (i < n) avx2::blendOverRun(d + i * 4, s + i, n - i);
 }
+
+}  // namespace
+
+bool supported() { return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"); }
+
+PELLIWIG_AVX512 bool bilinearInsideRun(uint32_t* out, const uint8_t* texels, int width, int64_t u, int64_t v,
+                                       int64_t du, int64_t dv, int n) {
+  return bilinearSamples(texels, width, u, v, du, dv, n, IntoBuffer{out});
+}
+
+PELLIWIG_AVX512 bool bilinearInsideBlendRun(uint8_t* destination, const uint8_t* texels, int width, int64_t u,
+                                            int64_t v, int64_t du, int64_t dv, int n, uint32_t tint,
+                                            FusedBlend blend) {
+  const __m512i wideTint = widenLow(_mm512_set1_epi32(static_cast<int>(tint)));
+  const bool tinted = tint != 0xFFFFFFFFu;
+  if (blend == FusedBlend::Over) {
+    return bilinearSamples(texels, width, u, v, du, dv, n, OntoTarget<FusedBlend::Over>{destination, wideTint, tinted});
+  }
+  return bilinearSamples(texels, width, u, v, du, dv, n, OntoTarget<FusedBlend::Erase>{destination, wideTint, tinted});
+}
+
+PELLIWIG_AVX512 void blendOverRun(uint8_t* d, const uint32_t* s, int n) { blendRun<FusedBlend::Over>(d, s, n); }
+
+PELLIWIG_AVX512 void blendEraseRun(uint8_t* d, const uint32_t* s, int n) { blendRun<FusedBlend::Erase>(d, s, n); }
 
 }  // namespace engine::raster::avx512
 
@@ -214,7 +288,12 @@ namespace engine::raster::avx512 {
 
 bool supported() { return false; }
 bool bilinearInsideRun(uint32_t*, const uint8_t*, int, int64_t, int64_t, int64_t, int64_t, int) { return false; }
+bool bilinearInsideBlendRun(uint8_t*, const uint8_t*, int, int64_t, int64_t, int64_t, int64_t, int, uint32_t,
+                            FusedBlend) {
+  return false;
+}
 void blendOverRun(uint8_t*, const uint32_t*, int) {}
+void blendEraseRun(uint8_t*, const uint32_t*, int) {}
 
 }  // namespace engine::raster::avx512
 

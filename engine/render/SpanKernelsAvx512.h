@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/render/SpanKernels.h"
+
 // The hottest span kernels written for AVX-512 (F and BW), sixteen pixels at a time. Each gives
 // exactly what its portable counterpart in SpanKernels.h gives; only SpanKernels.cpp calls them,
 // after checking that the processor has these instructions.
@@ -13,6 +15,10 @@ bool supported();
 // large for 32-bit lane arithmetic.
 bool bilinearInsideRun(uint32_t* out, const uint8_t* texels, int width, int64_t u, int64_t v, int64_t du, int64_t dv,
                        int n);
+// As raster::bilinearInsideBlendRun; false (and nothing drawn) where bilinearInsideRun refuses.
+bool bilinearInsideBlendRun(uint8_t* destination, const uint8_t* texels, int width, int64_t u, int64_t v, int64_t du,
+                            int64_t dv, int n, uint32_t tint, FusedBlend blend);
 void blendOverRun(uint8_t* destination, const uint32_t* source, int n);
+void blendEraseRun(uint8_t* destination, const uint32_t* source, int n);
 
 }  // namespace engine::raster::avx512

@@ -19,16 +19,17 @@ constexpr int kFixedBits = 16;
 constexpr int64_t kFixedOne = int64_t{1} << kFixedBits;
 
 // Rounds half away from zero.
-int64_t roundToInt(double value) {
+inline int64_t roundToInt(double value) {
   return value >= 0 ? static_cast<int64_t>(value + 0.5) : -static_cast<int64_t>(0.5 - value);
 }
 
 // 16.16 fixed point, limited to ±2^40 so that stepping across any span cannot overflow; only
 // degenerate triangles come near the limit.
-int64_t toFixed(double value) {
+inline int64_t toFixed(double value) {
   constexpr double kLimit = static_cast<double>(int64_t{1} << 40);
-  if (!(value == value)) return 0;
-  return roundToInt(std::clamp(value * kFixedOne, -kLimit, kLimit));
+  const double scaled = value * kFixedOne;
+  if (std::fabs(scaled) <= kLimit) return roundToInt(scaled);
+  return scaled > 0 ? int64_t{1} << 40 : scaled < 0 ? -(int64_t{1} << 40) : 0;  // NaN: 0
 }
 
 unsigned factor(BlendFactor f, int index, uint32_t s, uint32_t d) {
@@ -194,21 +195,25 @@ void narrowToRange(int64_t value, int64_t step, int64_t low, int64_t high, int& 
   last = static_cast<int>(std::clamp<int64_t>(to, first, last));
 }
 
-// The samples whose four texels all lie inside the texture take the fast kernel; only those
-// before and after them (near the texture's border) are clamped one by one.
-void fetchBilinear(const ShadeInputs& in, int64_t& u, int64_t& v, int64_t du, int64_t dv, uint32_t* out, int n) {
+// The steps [first, last) of a run of n samples whose four texels all lie inside the texture:
+// those take the fast kernels, only the ones before and after (near the texture's border) are
+// clamped one by one.
+void insideSteps(const ShadeInputs& in, int64_t u, int64_t v, int64_t du, int64_t dv, int n, int& first, int& last) {
   const int64_t lastColumn = int64_t{in.textureWidth - 1} << kFixedBits;
   const int64_t lastRow = int64_t{in.textureHeight - 1} << kFixedBits;
-  int first = 0, last = n;
+  first = 0;
+  last = n;
   // Most runs lie wholly inside: only the others pay for finding where they cross the border.
   if (!staysWithin(u, du, n, 0, lastColumn) || !staysWithin(v, dv, n, 0, lastRow)) {
     narrowToRange(u, du, 0, lastColumn, first, last);
     narrowToRange(v, dv, 0, lastRow, first, last);
   }
-  if (first >= last) {
-    fetchBilinearClamped(in, u, v, du, dv, out, n);
-    return;
-  }
+  if (first >= last) first = last = n;
+}
+
+void fetchBilinear(const ShadeInputs& in, int64_t& u, int64_t& v, int64_t du, int64_t dv, uint32_t* out, int n) {
+  int first = 0, last = 0;
+  insideSteps(in, u, v, du, dv, n, first, last);
   fetchBilinearClamped(in, u, v, du, dv, out, first);
   bilinearInsideRun(out + first, in.texels, in.textureWidth, u, v, du, dv, last - first);
   u += du * (last - first);
@@ -249,6 +254,29 @@ void blendRun(uint8_t* d, const uint32_t* s, int n, BlendFunc blend) {
   if constexpr (B == BlendMode::Generic) blendGenericRun(d, s, n, blend);
 }
 
+// Bilinear samples tinted by one colour and laid OVER the target or erasing it: the samples inside
+// the texture go from the kernel straight onto the target; only those near its border pass
+// through a buffer.
+template <BlendMode B>
+void shadeBilinearOneColour(const ShadeInputs& in, uint32_t tint, int64_t& u, int64_t& v, int64_t du, int64_t dv,
+                            uint8_t* d, int n) {
+  alignas(16) uint32_t border[kChunk];
+  auto clamped = [&](uint8_t* at, int count) {
+    if (count == 0) return;
+    fetchBilinearClamped(in, u, v, du, dv, border, count);
+    if (tint != 0xFFFFFFFFu) modulateRun(border, tint, count);
+    blendRun<B>(at, border, count, in.blend);
+  };
+  int first = 0, last = 0;
+  insideSteps(in, u, v, du, dv, n, first, last);
+  clamped(d, first);
+  bilinearInsideBlendRun(d + static_cast<size_t>(first) * 4, in.texels, in.textureWidth, u, v, du, dv, last - first,
+                         tint, B == BlendMode::Over ? FusedBlend::Over : FusedBlend::Erase);
+  u += du * (last - first);
+  v += dv * (last - first);
+  clamped(d + static_cast<size_t>(last) * 4, n - last);
+}
+
 template <SampleMode S, ColorMode C, BlendMode B>
 void shadeSpan(const ShadeInputs& in, uint8_t* row, int y, int x0, int x1) {
   const double cx = x0 + 0.5;
@@ -285,6 +313,16 @@ void shadeSpan(const ShadeInputs& in, uint8_t* row, int y, int x0, int x1) {
                                              static_cast<size_t>((u + half) >> kFixedBits)) * 4;
         u += du * n;
         blendRun<B>(d + static_cast<size_t>(done) * 4, reinterpret_cast<const uint32_t*>(texels), n, in.blend);
+        continue;
+      }
+      // Along a row the samples come from a few loads and go straight onto the target; turned
+      // pictures take the three passes, which measured faster there: the gathers keep the fused
+      // loop long, and the target's loads wait behind them.
+      constexpr bool fusable = S == SampleMode::Bilinear && C != ColorMode::Interpolated &&
+                               (B == BlendMode::Over || B == BlendMode::Erase);
+      if (fusable && !nearest && dv == 0) {
+        const uint32_t tint = C == ColorMode::White ? 0xFFFFFFFFu : in.constantColor;
+        shadeBilinearOneColour<B>(in, tint, u, v, du, dv, d + static_cast<size_t>(done) * 4, n);
         continue;
       }
       if (nearest) {
@@ -330,7 +368,71 @@ SpanFunction withColor(ColorMode color, BlendMode blend) {
   return withBlend<S, ColorMode::Interpolated>(blend);
 }
 
+// A texture position (16.16) that the span routine would find at some row, held as the value it
+// rounds from, in 1/65536 texels.
+struct RowPosition {
+  double raw;
+  int64_t fixed;
+};
+
+RowPosition rowPosition(double value) { return {value * kFixedOne, toFixed(value)}; }
+
+// Whether the position lies on a texel centre, with room to spare: closer to it than a quarter of
+// the 16.16 rounding step.
+bool firmlyAtCentre(const RowPosition& p) {
+  return (p.fixed & (kFixedOne - 1)) == 0 && std::fabs(p.raw - static_cast<double>(p.fixed)) < 0.25;
+}
+
+// Where every row of a rectangle shows texels one to one (unscaled, unturned, untinted, at texel
+// centres, inside the texture): the first row's first texel and the step between rows' texels,
+// else false. Checked at the first and the last row: the positions are linear in the row, so if
+// both ends lie firmly on texel centres a whole row apart per row, every row between rounds to the
+// centre between them, exactly as the span routine would find it.
+bool oneToOneRows(const ShadeInputs& in, double uLeft, double vLeft, int x0, int x1, int y0, int y1,
+                  const uint8_t*& first, ptrdiff_t& rowStep) {
+  if (in.blendTexels == nullptr || in.uStep != kFixedOne || in.vStep != 0 || y0 >= y1) return false;
+  const RowPosition uTop = rowPosition(uLeft + in.u.ddy * (y0 + 0.5));
+  const RowPosition uBottom = rowPosition(uLeft + in.u.ddy * (y1 - 0.5));
+  const RowPosition vTop = rowPosition(vLeft + in.v.ddy * (y0 + 0.5));
+  const RowPosition vBottom = rowPosition(vLeft + in.v.ddy * (y1 - 0.5));
+  if (!firmlyAtCentre(uTop) || !firmlyAtCentre(uBottom) || !firmlyAtCentre(vTop) || !firmlyAtCentre(vBottom)) {
+    return false;
+  }
+  const int64_t rows = y1 - y0 - 1;
+  const int64_t down = vBottom.fixed - vTop.fixed;
+  if (uTop.fixed != uBottom.fixed || (down != rows * kFixedOne && down != -rows * kFixedOne)) return false;
+  if (!insideOneToOne(in, uTop.fixed, vTop.fixed, x1 - x0) || !insideOneToOne(in, uTop.fixed, vBottom.fixed, x1 - x0)) {
+    return false;
+  }
+  const size_t texelRow = static_cast<size_t>(vTop.fixed >> kFixedBits);
+  const size_t texelColumn = static_cast<size_t>(uTop.fixed >> kFixedBits);
+  first = in.texels + (texelRow * static_cast<size_t>(in.textureWidth) + texelColumn) * 4;
+  rowStep = (down >= 0 ? 1 : -1) * static_cast<ptrdiff_t>(in.textureWidth) * 4;
+  return true;
+}
+
 }  // namespace
+
+void shadeRectangle(const ShadeInputs& in, SpanFunction span, uint8_t* pixels, size_t stride, int x0, int x1, int y0,
+                    int y1) {
+  const double cx = x0 + 0.5;
+  // The planes at the rectangle's left column, evaluated in the order Plane::at takes, so that
+  // each row's positions are exactly those the span routine finds.
+  const double uLeft = in.u.base + in.u.ddx * cx, vLeft = in.v.base + in.v.ddx * cx;
+  const uint8_t* texels = nullptr;
+  ptrdiff_t texelStep = 0;
+  const bool oneToOne = oneToOneRows(in, uLeft, vLeft, x0, x1, y0, y1, texels, texelStep);
+  for (int y = y0; y < y1; ++y) {
+    uint8_t* row = pixels + stride * static_cast<size_t>(y);
+    if (y + 1 < y1) prefetchRow(row + stride, x0, x1);
+    if (oneToOne) {
+      const uint8_t* texelRow = texels + texelStep * (y - y0);
+      in.blendTexels(row + static_cast<size_t>(x0) * 4, reinterpret_cast<const uint32_t*>(texelRow), x1 - x0, in.blend);
+    } else {
+      span(in, row, y, x0, x1);
+    }
+  }
+}
 
 uint32_t blendPixel(uint32_t s, uint32_t d, BlendFunc blend) {
   unsigned out[4];
@@ -342,11 +444,23 @@ uint32_t blendPixel(uint32_t s, uint32_t d, BlendFunc blend) {
   return pixel::pack(out[0], out[1], out[2], out[3]);
 }
 
+void (*blendTexelsFor(BlendMode blend))(uint8_t*, const uint32_t*, int, BlendFunc) {
+  switch (blend) {
+    case BlendMode::Over: return blendRun<BlendMode::Over>;
+    case BlendMode::Additive: return blendRun<BlendMode::Additive>;
+    case BlendMode::Erase: return blendRun<BlendMode::Erase>;
+    case BlendMode::Generic: break;
+  }
+  return blendRun<BlendMode::Generic>;
+}
+
 SpanFunction prepareSpans(ShadeInputs& inputs) {
   inputs.uStep = toFixed(inputs.u.ddx);
   inputs.vStep = toFixed(inputs.v.ddx);
   for (int i = 0; i < 4; ++i) inputs.channelSteps[i] = toFixed(inputs.channels[i].ddx);
   const BlendMode blend = blendModeFor(inputs.blend);
+  const bool untinted = inputs.sample != SampleMode::None && inputs.color == ColorMode::White;
+  inputs.blendTexels = untinted ? blendTexelsFor(blend) : nullptr;
   switch (inputs.sample) {
     case SampleMode::None: return withColor<SampleMode::None>(inputs.color, blend);
     case SampleMode::Nearest: return withColor<SampleMode::Nearest>(inputs.color, blend);

@@ -1,6 +1,6 @@
-// The CPU renderer's fast paths against its general ones: a quad that is an axis-aligned
-// rectangle against the same two triangles drawn apart, and every kernel level against the
-// portable one. Both must give the very same pixels.
+// The CPU renderer's fast paths against its general ones: a quad (an axis-aligned rectangle, or a
+// turned one) against the same two triangles drawn apart, within the stated rounding, and every
+// kernel level against the portable one, which must give the very same pixels.
 
 #include <gtest/gtest.h>
 
@@ -54,26 +54,6 @@ std::vector<Vertex> quadCorners(Size size, Color4B c, bool flipX, bool flipY) {
   return {lowerLeft, lowerRight, upperLeft, upperLeft, lowerRight, upperRight};
 }
 
-class RendererFastPathsTest : public testing::Test {
- protected:
-  void SetUp() override { renderer.setThreadCount(1); }
-  void TearDown() override {
-    raster::setKernelLevel(raster::bestKernelLevel());
-    AutoreleasePool::shared().drain();
-  }
-
-  Canvas backdrop(int w, int h, float scale) {
-    Canvas canvas = scaledCanvas(w, h, scale);
-    std::mt19937 random(99);
-    const std::vector<Rgba> pixels = randomPixels(random, w * h);
-    for (int i = 0; i < w * h; ++i) testing_support::setPixel(canvas.image, i % w, i / w, pixels[static_cast<size_t>(i)]);
-    return canvas;
-  }
-
-  std::mt19937 random{424242};
-  SoftwareRenderer renderer;
-};
-
 struct QuadCase {
   const char* name;
   Vec2 at;
@@ -81,6 +61,7 @@ struct QuadCase {
   float scale;    // target pixels per point
   int textureWidth, textureHeight;
   bool antiAliased, flipX, flipY, clipped;
+  float degrees = 0;  // turned clockwise about the quad's centre
 };
 
 struct Difference {
@@ -99,36 +80,50 @@ Difference differenceOf(const Image& a, const Image& b) {
   return d;
 }
 
-// The rectangle shades each row as one span, stepping the texture position from its left end in
-// 16.16 fixed point; drawn apart, the second triangle starts a span of its own at the diagonal,
-// from its own plane. The step's rounding (at most 1/131072 texel a pixel) adds up differently
-// along the two, so now and then a bilinear weight lands one 1/256 step apart: one channel
-// differs by 1 (by 2 when both blend factors depend on the source). Few pixels, by at most 2.
-TEST_F(RendererFastPathsTest, AxisAlignedQuadMatchesItsTwoTrianglesDrawnApart) {
+constexpr int kBackdropWidth = 41, kBackdropHeight = 33;
+
+class RendererFastPathsTest : public testing::Test {
+ protected:
+  void SetUp() override { renderer.setThreadCount(1); }
+  void TearDown() override {
+    raster::setKernelLevel(raster::bestKernelLevel());
+    AutoreleasePool::shared().drain();
+  }
+
+  Canvas backdrop(int w, int h, float scale) {
+    Canvas canvas = scaledCanvas(w, h, scale);
+    std::mt19937 random(99);
+    const std::vector<Rgba> pixels = randomPixels(random, w * h);
+    for (int i = 0; i < w * h; ++i) testing_support::setPixel(canvas.image, i % w, i / w, pixels[static_cast<size_t>(i)]);
+    return canvas;
+  }
+
+  std::mt19937 random{424242};
+  SoftwareRenderer renderer;
+
+  // Each case drawn as one quad (six corners in one call) and as its two triangles apart, with all
+  // 100 blend factor pairs, white and tinted: the largest channel difference must stay within
+  // `largestAllowed`; returns how many pixels differed, and counts the draws compared.
+  int pixelsDifferingFromTrianglesApart(const std::vector<QuadCase>& cases, int largestAllowed, int& compared);
+};
+
+int RendererFastPathsTest::pixelsDifferingFromTrianglesApart(const std::vector<QuadCase>& cases, int largestAllowed,
+                                                             int& compared) {
   int differing = 0;
-  int compared = 0;
-  const QuadCase cases[] = {
-      {"unscaled at whole pixels", Vec2(3, 4), Size(16, 16), 1, 16, 16, true, false, false, false},
-      {"scaled 1.3 at fractions", Vec2(2.37f, 1.61f), Size(20.8f, 20.8f), 1, 16, 16, true, false, false, false},
-      {"shrunk, odd sizes", Vec2(1.5f, 2.25f), Size(9, 5), 1, 23, 11, true, false, false, false},
-      {"mirrored both ways", Vec2(0.7f, 0.2f), Size(25, 19), 1, 7, 5, true, true, true, false},
-      {"nearest, odd width", Vec2(1.1f, 3.9f), Size(13, 7), 1, 5, 3, false, false, false, false},
-      {"one-pixel sprite", Vec2(5, 6), Size(1, 1), 1, 1, 1, true, false, false, false},
-      {"one texel stretched", Vec2(2.5f, 2.5f), Size(11.3f, 3.7f), 1, 1, 1, true, false, false, false},
-      {"clipped, at twice the pixel size", Vec2(-3.2f, 1.4f), Size(17, 12), 2, 9, 9, true, false, true, true},
-      {"past the target's edges", Vec2(-10.5f, -7.25f), Size(60, 50), 1, 16, 8, true, false, false, false},
-  };
   const Color4B tints[] = {color({255, 255, 255, 255}), color({200, 120, 40, 200})};
   for (const QuadCase& c : cases) {
     const std::vector<Rgba> texels = randomPixels(random, c.textureWidth * c.textureHeight);
     RefPtr<Texture2D> texture = makeTexture(c.textureWidth, c.textureHeight, texels, c.antiAliased);
+    const AffineTransform at = AffineTransform::translation(c.at.x, c.at.y) *
+                               AffineTransform::translation(c.size.width / 2, c.size.height / 2) *
+                               AffineTransform::rotationClockwise(c.degrees) *
+                               AffineTransform::translation(-c.size.width / 2, -c.size.height / 2);
     for (BlendFactor src : kFactors) {
       for (BlendFactor dst : kFactors) {
         for (const Color4B tint : tints) {
           const BlendFunc blend{src, dst};
           const std::vector<Vertex> corners = quadCorners(c.size, tint, c.flipX, c.flipY);
-          const AffineTransform at = AffineTransform::translation(c.at.x, c.at.y);
-          Canvas whole = backdrop(41, 33, c.scale);
+          Canvas whole = backdrop(kBackdropWidth, kBackdropHeight, c.scale);
           ++compared;
           Canvas apart = whole;
           for (Canvas* canvas : {&whole, &apart}) {
@@ -144,14 +139,109 @@ TEST_F(RendererFastPathsTest, AxisAlignedQuadMatchesItsTwoTrianglesDrawnApart) {
             renderer.popTarget();
           }
           const Difference d = differenceOf(whole.image, apart.image);
-          ASSERT_LE(d.largest, 2) << c.name << ", blend " << int(src) << "/" << int(dst) << ", tint alpha " << int(tint.a);
+          EXPECT_LE(d.largest, largestAllowed)
+              << c.name << ", blend " << int(src) << "/" << int(dst) << ", tint alpha " << int(tint.a);
           differing += d.pixels;
         }
       }
     }
   }
+  return differing;
+}
+
+// The rectangle shades each row as one span, stepping the texture position from its left end in
+// 16.16 fixed point; drawn apart, the second triangle starts a span of its own at the diagonal,
+// from its own plane. The step's rounding (at most 1/131072 texel a pixel) adds up differently
+// along the two, so now and then a bilinear weight lands one 1/256 step apart: one channel
+// differs by 1 (by 2 when both blend factors depend on the source). Few pixels, by at most 2.
+TEST_F(RendererFastPathsTest, AxisAlignedQuadMatchesItsTwoTrianglesDrawnApart) {
+  int compared = 0;
+  const std::vector<QuadCase> cases = {
+      {"unscaled at whole pixels", Vec2(3, 4), Size(16, 16), 1, 16, 16, true, false, false, false},
+      {"scaled 1.3 at fractions", Vec2(2.37f, 1.61f), Size(20.8f, 20.8f), 1, 16, 16, true, false, false, false},
+      {"shrunk, odd sizes", Vec2(1.5f, 2.25f), Size(9, 5), 1, 23, 11, true, false, false, false},
+      {"mirrored both ways", Vec2(0.7f, 0.2f), Size(25, 19), 1, 7, 5, true, true, true, false},
+      {"nearest, odd width", Vec2(1.1f, 3.9f), Size(13, 7), 1, 5, 3, false, false, false, false},
+      {"one-pixel sprite", Vec2(5, 6), Size(1, 1), 1, 1, 1, true, false, false, false},
+      {"one texel stretched", Vec2(2.5f, 2.5f), Size(11.3f, 3.7f), 1, 1, 1, true, false, false, false},
+      {"clipped, at twice the pixel size", Vec2(-3.2f, 1.4f), Size(17, 12), 2, 9, 9, true, false, true, true},
+      {"past the target's edges", Vec2(-10.5f, -7.25f), Size(60, 50), 1, 16, 8, true, false, false, false},
+  };
+  const int differing = pixelsDifferingFromTrianglesApart(cases, 2, compared);
   // Of all the pixels compared, well under one in a thousand.
-  EXPECT_LE(differing, compared * 41 * 33 / 1000) << differing << " pixels differed in " << compared << " draws";
+  EXPECT_LE(differing, compared * kBackdropWidth * kBackdropHeight / 1000)
+      << differing << " pixels differed in " << compared << " draws";
+}
+
+// A turned quad (a parallelogram in pixels) is shaded one span per row with the planes of its
+// first triangle; drawn apart, the second triangle has planes of its own, through its own corners.
+// Corners snap to 1/256 pixel, so the fourth corner lies up to that far from where the other three
+// put it and the two planes differ by up to about 1/256 pixel's worth of texture: a bilinear
+// weight one 1/256 step apart in some of the second half's pixels, on top of the stepping
+// difference of the rectangle. That moves a sample by at most 1 per lerp, and a blended channel by
+// at most 3 when both factors depend on the source.
+TEST_F(RendererFastPathsTest, TurnedQuadMatchesItsTwoTrianglesDrawnApart) {
+  int compared = 0;
+  const std::vector<QuadCase> cases = {
+      {"turned 30°, scaled 1.3", Vec2(8.37f, 3.61f), Size(20.8f, 20.8f), 1, 16, 16, true, false, false, false, 30},
+      {"turned a little, odd sizes", Vec2(3.5f, 2.25f), Size(23, 11), 1, 23, 11, true, false, false, false, 3},
+      {"turned 90°, mirrored", Vec2(6.7f, 0.2f), Size(25, 19), 1, 7, 5, true, true, true, false, 90},
+      {"nearest, turned 200°", Vec2(9.1f, 6.9f), Size(13, 7), 1, 5, 3, false, false, false, false, 200},
+      {"one-pixel sprite turned", Vec2(5, 6), Size(1, 1), 1, 1, 1, true, false, false, false, 45},
+      {"one texel stretched, turned", Vec2(12.5f, 2.5f), Size(11.3f, 3.7f), 1, 1, 1, true, false, false, false, 60},
+      {"clipped, at twice the pixel size", Vec2(-3.2f, 1.4f), Size(17, 12), 2, 9, 9, true, false, true, true, 15},
+      {"past the target's edges", Vec2(-10.5f, -7.25f), Size(60, 50), 1, 16, 8, true, false, false, false, 340},
+  };
+  const int differing = pixelsDifferingFromTrianglesApart(cases, 3, compared);
+  // Measured: about one pixel in three hundred of all those compared.
+  EXPECT_LE(differing, compared * kBackdropWidth * kBackdropHeight / 100)
+      << differing << " pixels differed in " << compared << " draws";
+}
+
+// A picture drawn unscaled at whole pixels shows its texels one to one: as one rectangle its rows
+// are blended straight from the texture, as two triangles through the span routine; the pixels
+// must be the very same, mirrored or not, clipped, and where the picture reaches past the texture.
+TEST_F(RendererFastPathsTest, UnscaledPictureAtWholePixelsMatchesItsTwoTrianglesExactly) {
+  const struct {
+    const char* name;
+    Vec2 at;
+    Size size;
+    bool flipX, flipY, clipped;
+    float scale;
+  } cases[] = {
+      {"at whole pixels", Vec2(3, 4), Size(9, 7), false, false, false, 1},
+      {"mirrored upside down", Vec2(5, 2), Size(9, 7), false, true, false, 1},
+      {"mirrored both ways", Vec2(1, 1), Size(9, 7), true, true, false, 1},
+      {"clipped", Vec2(-2, 3), Size(9, 7), false, false, true, 1},
+      {"one pixel", Vec2(7, 7), Size(1, 1), false, false, false, 1},
+      {"past the target's edges", Vec2(-4, -3), Size(60, 50), false, false, false, 1},
+      {"at twice the pixel size", Vec2(2, 2), Size(9, 7), false, true, false, 2},
+  };
+  const Color4B white = color({255, 255, 255, 255});
+  for (const auto& c : cases) {
+    // The texture as large as the quad (one to one) and, for the large case, smaller (clamped).
+    const int textureWidth = static_cast<int>(c.size.width), textureHeight = static_cast<int>(c.size.height);
+    RefPtr<Texture2D> texture =
+        makeTexture(textureWidth, textureHeight, randomPixels(random, textureWidth * textureHeight), false);
+    const std::vector<Vertex> corners = quadCorners(c.size, white, c.flipX, c.flipY);
+    const AffineTransform at = AffineTransform::translation(c.at.x, c.at.y);
+    for (BlendFactor src : kFactors) {
+      for (BlendFactor dst : kFactors) {
+        const BlendFunc blend{src, dst};
+        Canvas whole = backdrop(kBackdropWidth, kBackdropHeight, c.scale);
+        Canvas apart = whole;
+        for (Canvas* canvas : {&whole, &apart}) {
+          renderer.pushTarget(*canvas);
+          if (c.clipped) renderer.pushClip(Rect(1.3f, 2.6f, 9.1f, 7.7f));
+          renderer.drawTriangles(texture.get(), corners.data(), canvas == &whole ? 6 : 3, at, blend);
+          if (canvas == &apart) renderer.drawTriangles(texture.get(), corners.data() + 3, 3, at, blend);
+          if (c.clipped) renderer.popClip();
+          renderer.popTarget();
+        }
+        ASSERT_EQ(whole.image.pixels, apart.image.pixels) << c.name << ", blend " << int(src) << "/" << int(dst);
+      }
+    }
+  }
 }
 
 // Draws sprites turned, scaled, mirrored and tinted, reaching their textures' borders, with

@@ -125,32 +125,74 @@ TEST_P(SpanKernelsTest, BlendRunsMatchTheGeneralBlend) {
   }
 }
 
-TEST_P(SpanKernelsTest, BilinearInsideHandlesEveryRunLengthDirectionAndRowEnd) {
-  // Narrow pictures make runs reach the last columns, where no whole window of texels follows;
-  // wide ones let shrinking steps (several texels a sample) take their windowed path.
-  for (const int kW : {13, 90}) {
+// Runs of every length 1..33 with steps along and across rows, growing and shrinking, both ways,
+// that keep every sample's four texels inside a picture of the given width (9 texels high);
+// calls check(u0, v0, du, dv, n) for each.
+template <class Check>
+void forEachInsideRun(std::mt19937& random, int width, Check check) {
   constexpr int kH = 9;
-  const std::vector<uint8_t> texels = bytesOf(pixels(kW * kH));
   const int64_t steps[] = {50412, -50412, 65536 / 3, -65536 / 7, 3 * 65536 / 2, 0, 157286, -190000, 280000};
   for (int64_t du : steps) {
     for (int n = 1; n <= 33; ++n) {
       for (int64_t dv : {int64_t{0}, int64_t{9000}}) {
         const int64_t span = du * (n - 1);
-        const int64_t room = (int64_t{kW - 1} << 16) - 1 - (span < 0 ? -span : span);
+        const int64_t room = (int64_t{width - 1} << 16) - 1 - (span < 0 ? -span : span);
         if (room < 0) continue;
         const int64_t u0 = (du < 0 ? -span : 0) + static_cast<int64_t>(random()) % (room + 1);
         const int64_t roomDown = (int64_t{kH - 1} << 16) - dv * (n - 1);
         if (roomDown <= 0) continue;
         const int64_t v0 = static_cast<int64_t>(random()) % roomDown;
-        std::vector<uint32_t> out(static_cast<size_t>(n));
-        bilinearInsideRun(out.data(), texels.data(), kW, u0, v0, du, dv, n);
-        for (int i = 0; i < n; ++i) {
-          ASSERT_EQ(out[static_cast<size_t>(i)], fourTexelBlend(texels, kW, u0 + du * i, v0 + dv * i))
-              << "width " << kW << " du " << du << " dv " << dv << " n " << n << " i " << i;
-        }
+        check(u0, v0, du, dv, n);
       }
     }
   }
+}
+
+// Narrow pictures make runs reach the last columns, where no whole window of texels follows;
+// wide ones let shrinking steps (several texels a sample) take their windowed path.
+constexpr int kNarrowWidth = 13, kWideWidth = 90, kPictureHeight = 9;
+
+TEST_P(SpanKernelsTest, BilinearInsideHandlesEveryRunLengthDirectionAndRowEnd) {
+  for (const int kW : {kNarrowWidth, kWideWidth}) {
+    const std::vector<uint8_t> texels = bytesOf(pixels(kW * kPictureHeight));
+    forEachInsideRun(random, kW, [&](int64_t u0, int64_t v0, int64_t du, int64_t dv, int n) {
+      std::vector<uint32_t> out(static_cast<size_t>(n));
+      bilinearInsideRun(out.data(), texels.data(), kW, u0, v0, du, dv, n);
+      for (int i = 0; i < n; ++i) {
+        ASSERT_EQ(out[static_cast<size_t>(i)], fourTexelBlend(texels, kW, u0 + du * i, v0 + dv * i))
+            << "width " << kW << " du " << du << " dv " << dv << " n " << n << " i " << i;
+      }
+    });
+  }
+}
+
+// The samples tinted and blended in one pass give what the per-pixel functions give, and leave the
+// pixels after the run alone.
+TEST_P(SpanKernelsTest, BilinearInsideBlendMatchesTheSampleTintAndBlendOfEachPixel) {
+  const struct {
+    FusedBlend fused;
+    BlendFunc blend;
+  } blends[] = {{FusedBlend::Over, {BlendFactor::One, BlendFactor::OneMinusSrcAlpha}},
+                {FusedBlend::Erase, {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha}}};
+  const uint32_t tints[] = {0xFFFFFFFFu, pixel::pack(200, 120, 40, 200), pixel::pack(0, 0, 0, 0)};
+  for (const int kW : {kNarrowWidth, kWideWidth}) {
+    const std::vector<uint8_t> texels = bytesOf(pixels(kW * kPictureHeight));
+    forEachInsideRun(random, kW, [&](int64_t u0, int64_t v0, int64_t du, int64_t dv, int n) {
+      const std::vector<uint32_t> destination = pixels(n + 1);
+      for (const auto& b : blends) {
+        for (const uint32_t tint : tints) {
+          std::vector<uint8_t> out = bytesOf(destination);
+          bilinearInsideBlendRun(out.data(), texels.data(), kW, u0, v0, du, dv, n, tint, b.fused);
+          for (int i = 0; i < n; ++i) {
+            const uint32_t source = pixel::modulate(fourTexelBlend(texels, kW, u0 + du * i, v0 + dv * i), tint);
+            ASSERT_EQ(wordAt(out, static_cast<size_t>(i)), blendPixel(source, destination[static_cast<size_t>(i)], b.blend))
+                << "width " << kW << " du " << du << " dv " << dv << " n " << n << " i " << i << " tint " << tint
+                << " blend " << int(b.fused);
+          }
+          ASSERT_EQ(wordAt(out, static_cast<size_t>(n)), destination[static_cast<size_t>(n)]) << "past the run, n " << n;
+        }
+      }
+    });
   }
 }
 
@@ -161,6 +203,10 @@ TEST_P(SpanKernelsTest, BlendsAndFillsHandleEveryRunLength) {
     blendOverRun(over.data(), source.data(), n);
     blendGenericRun(general.data(), source.data(), n, BlendFunc::premultiplied());
     ASSERT_EQ(over, general) << n;
+    std::vector<uint8_t> erased = bytesOf(destination), generalErase = bytesOf(destination);
+    blendEraseRun(erased.data(), source.data(), n);
+    blendGenericRun(generalErase.data(), source.data(), n, {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha});
+    ASSERT_EQ(erased, generalErase) << n;
     std::vector<uint32_t> filled(static_cast<size_t>(n) + 2, 7u);
     fillRun(filled.data() + 1, 0x80402010u, static_cast<size_t>(n));
     EXPECT_EQ(filled.front(), 7u);

@@ -1,5 +1,5 @@
-// The studio's paint: stamps and strokes into the canvas, the paint and brush strips, the hue
-// cycle of the multicolour pen and the wipe.
+#include "studio/PaintCanvas.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -7,11 +7,7 @@
 #include "common/Layout.h"
 #include "engine/director/Director.h"
 #include "engine/render/TextureCache.h"
-#include "kit/VynActions.h"
-#include "kit/VynButtonImage.h"
 #include "kit/VynImage.h"
-#include "kit/VynSound.h"
-#include "studio/Design.h"
 #include "studio/HueCycle.h"
 
 using engine::Vec2;
@@ -45,18 +41,43 @@ bool stampsInside(Vec2 origin, double stepX, double stepY, int count, const engi
 
 }  // namespace
 
-void Design::tintBrush(Rgb colour) { brush->applyColor(colour.r, colour.g, colour.b); }
+void PaintCanvas::create(engine::Node* layer) {
+  layer_ = layer;
+  const float density = engine::Director::shared().view().scale();
+  canvas = engine::RenderTexture::create(kCanvasWidthPoints, kCanvasHeightPoints, density);
+  canvas->setPosition(kCanvasPoints);
+  layer->addChild(canvas, 0);
+  brush = VynImage::imageAdd(kFirstBrush);
+  brush->applyScaleX(layout::refScaleX(1));
+  brush->applyScaleY(layout::refScaleY(1));
+  tint(kStartBrushColour);
+  layer->addChild(brush, kBrushZ);
+}
 
-void Design::stamp(Vec2 point) {
+void PaintCanvas::tint(Rgb colour) { brush->applyColor(colour.r, colour.g, colour.b); }
+
+void PaintCanvas::dot(Vec2 point) {
+  canvas->begin();
+  stamp(point);
+  canvas->end();
+}
+
+void PaintCanvas::stroke(Vec2 current, Vec2 previous) {
+  canvas->begin();
+  strokeSegment(current, previous);
+  canvas->end();
+}
+
+void PaintCanvas::stamp(Vec2 point) {
   engine::Renderer* renderer = engine::Director::shared().renderer();
   if (!renderer) return;
   brush->setPosition(point);
-  brush->visit(*renderer, nodeToWorldTransform());
+  brush->visit(*renderer, layer_->nodeToWorldTransform());
 }
 
 // Stamps lie at the distances ⌊d⌋, ⌊d⌋ − 1, …, 0 from `current` towards `previous`. Stamps that
 // could not touch the canvas are left out, so a wild touch far off the page costs nothing.
-void Design::strokeSegment(Vec2 current, Vec2 previous) {
+void PaintCanvas::strokeSegment(Vec2 current, Vec2 previous) {
   if (!std::isfinite(current.x) || !std::isfinite(current.y) || !std::isfinite(previous.x) ||
       !std::isfinite(previous.y)) {
     return;
@@ -66,7 +87,7 @@ void Design::strokeSegment(Vec2 current, Vec2 previous) {
   const double d = std::sqrt(ax * ax + ay * ay);
   if (d == 0) {
     stamp(current);
-    if (multicolour == 1) Change_Color_Scheduler();
+    if (multicolour == 1) stepHue();
     return;
   }
   const engine::Size reach = brush->boundingBox().size;
@@ -78,49 +99,30 @@ void Design::strokeSegment(Vec2 current, Vec2 previous) {
   for (int n = last; n >= first; --n) {
     const double t = n / d;
     stamp(Vec2(static_cast<float>(current.x + ax * t), static_cast<float>(current.y + ay * t)));
-    if (multicolour == 1) Change_Color_Scheduler();
+    if (multicolour == 1) stepHue();
   }
 }
 
-void Design::Change_Color_Scheduler() {
-  stepHue(huestate, huecolour);
-  tintBrush(huecolour);
+void PaintCanvas::stepHue() {
+  ::stepHue(huestate, huecolour);
+  tint(huecolour);
 }
 
-void Design::Paint1_Menu_Touch(engine::Ref* item) {
-  VynSound::playEffect(kSelectSound);
-  const int i = tagOf(item) - kPaintTag;
-  if (i < 1 || i > kPaintItems) return;
-  const float rise = layout::refY(kHopRise);
-  for (VynButtonImage* hopping : {paintshades[i - 1], paintbuttons[i - 1]}) {
-    if (!hopping) continue;
-    hopping->runAction(VynSequence::applySequence(VynJumpBy::applyJump(kHopTime, 0, rise, layout::refY(kHopHeight), 1),
-                                                  VynJumpBy::applyJump(0, 0, -rise, 0, 1), nullptr));
-  }
+void PaintCanvas::choosePaint(int i) {
   multicolour = i == kMulticolour ? 1 : 0;
   if (i >= kFirstPencil) currentcolour = kPalette[i - kFirstPencil];
-  tintBrush(currentcolour);
+  tint(currentcolour);
   brush->setBlendFunc(i == kEraser ? kEraserBlend : engine::BlendFunc::premultiplied());
 }
 
-void Design::Brush_Menu_Touch(engine::Ref* item) {
-  VynSound::playEffect(kSelectSound);
-  const int i = tagOf(item) - kBrushTag;
-  if (i < 1 || i > kBrushes) return;
+// The brush keeps its size, scale and tint; a new shape paints again after the eraser.
+void PaintCanvas::chooseBrush(int i) {
   const std::string picture = "Main_Brush_" + std::to_string(i) + ".png";
-  // The brush keeps its size, scale and tint; a new shape paints again after the eraser.
   brush->setTexture(engine::TextureCache::shared().addImage(picture));
   brush->setBlendFunc(engine::BlendFunc::premultiplied());
 }
 
-void Design::wipePage() {
+void PaintCanvas::clear() {
   canvas->beginWithClear(0, 0, 0, 0);
   canvas->end();
-  for (int n = 0; n < stickercount; ++n) {
-    engine::Node* sticker = getChildByTag(kFirstStickerTag + n);
-    if (!sticker) continue;
-    // A sticker still on its way to its place would otherwise come back.
-    sticker->stopAllActions();
-    sticker->setPosition(kStickersGonePoints);
-  }
 }
