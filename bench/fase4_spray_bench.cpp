@@ -61,7 +61,7 @@ void BM_Fase4FreshenerTenMinutes(benchmark::State& state) {
     auto* fase4 = dynamic_cast<Fase4*>(engine::Director::shared().runningScene()->mainLayer());
     // Straight to the last step: the freshener's button in its slot.
     fase4->water.waterremoverstate = 2;
-    fase4->freshenerbtn->setPosition(layout::refPoint(384, 100));
+    fase4->freshener.freshenerbtn->setPosition(layout::refPoint(384, 100));
     touch(engine::TouchPhase::Began, layout::refPoint(384, 100));
     const engine::Rect teeth = fase4->dent->boundingBox();
     const engine::Vec2 over(teeth.midX(), teeth.midY());

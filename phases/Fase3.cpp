@@ -16,10 +16,10 @@ namespace {
 enum class StartAs { Shown, Hidden, Transparent };
 enum class Size { Reference, Half, FluidColumn };
 
-// One of the syringe's and the cotton pad's pictures as the scene makes them (the shower's and
-// the water remover's come from WaterTools).
+// One of the syringe's and the cotton pad's pictures as the scene makes them, with the tool's
+// slot that holds it (the shower's and the water remover's come from WaterTools).
 struct ToolPicture {
-  VynImage* Fase3::*member;
+  VynImage*& slot;
   const char* picture;
   Vec2 position;
   Vec2 anchor;
@@ -30,27 +30,6 @@ struct ToolPicture {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kHanging{0.5f, 1};
-
-// In the order the scene makes them, after the shower and the water remover.
-const ToolPicture kToolPictures[] = {
-    {&Fase3::swellremoverbtn, "swell_remover_btn.png", kButtonWaiting, kCentre, Size::Reference, 20, StartAs::Shown},
-    {&Fase3::swellremovercaption, "Swell-Removing.png", kCaption, kCentre, Size::Reference, 16, StartAs::Hidden},
-    {&Fase3::leftinjectmark, "injection_indicate.png", kMarkWaiting, kCentre, Size::Half, 14, StartAs::Shown},
-    {&Fase3::rightinjectmark, "injection_indicate.png", kMarkWaiting, kCentre, Size::Half, 14, StartAs::Shown},
-    {&Fase3::syringebarrel, "swellinject1.png", {kSyringeHiddenX, kBarrelY}, kCentre, Size::Reference, 20,
-     StartAs::Hidden},
-    {&Fase3::syringeneedle, "swellinject2.png", {kSyringeHiddenX, kNeedleY}, kCentre, Size::Reference, 19,
-     StartAs::Hidden},
-    {&Fase3::syringefluid, "swellinject3.png", {kSyringeHiddenX, 245}, kHanging, Size::FluidColumn, 18,
-     StartAs::Hidden},
-    {&Fase3::syringeplunger, "swellinject4.png", {kSyringeHiddenX, kPlungerY}, kCentre, Size::Reference, 17,
-     StartAs::Hidden},
-    {&Fase3::dirtremoverbtn, "Dirt_Remover_btn.png", {900, 120}, kHanging, Size::Reference, 20, StartAs::Shown},
-    {&Fase3::cottonclean, "clean.png", {900, 200}, kCentre, Size::Reference, 19, StartAs::Shown},
-    {&Fase3::cottondirty, "with_dirt.png", {900, 200}, kCentre, Size::Reference, 20, StartAs::Transparent},
-    // Hidden until the pad is picked: beside the page it would still peek in at the right edge.
-    {&Fase3::dirtremovercaption, "Dirt-Removing.png", {870, 200}, kCentre, Size::Reference, 16, StartAs::Hidden},
-};
 
 void applySize(VynImage* image, Size size) {
   switch (size) {
@@ -66,12 +45,8 @@ void applySize(VynImage* image, Size size) {
 
 }  // namespace
 
-Fase3::Fase3()
-    : Frame(phase_frames::fase3(), FaceSceneKind::Fase3),
-      SwellingSyringe(static_cast<Frame&>(*this)),
-      CottonPad(static_cast<Frame&>(*this), toolsoundon, engine::timerSelector(&Fase3::functionmovetodustbin)),
-      water(*this, toolsoundon, water_tools::fase3()) {
-  whenDrained([this] { CottonPad::arriveInPanel(); });
+Fase3::Fase3() : Frame(phase_frames::fase3(), FaceSceneKind::Fase3) {
+  syringe.whenDrained([this] { cottonPad.arriveInPanel(); });
 }
 
 engine::Scene* Fase3::scene() { return engine::Scene::createWithLayer<Fase3>(); }
@@ -81,7 +56,7 @@ Fase3* Fase3::create() { return engine::createAutoreleased<Fase3>(); }
 bool Fase3::init() {
   if (!FaceScene::init()) return false;
   setKeypadEnabled(true);
-  resetDirt();
+  cottonPad.resetDirt();
   functionsetrestpos(char_selected);
   normalface = 1;
   setTouchEnabled(true);
@@ -103,16 +78,36 @@ void Fase3::functioncreatebackground() { scene_pictures::addClinicAndPanel(this)
 void Fase3::function_create_tools() {
   water.createShower();
   water.createWaterRemover();
-  for (const ToolPicture& row : kToolPictures) {
+  // In the order the scene makes them, after the shower and the water remover.
+  const ToolPicture pictures[] = {
+      {syringe.swellremoverbtn, "swell_remover_btn.png", kButtonWaiting, kCentre, Size::Reference, 20, StartAs::Shown},
+      {syringe.swellremovercaption, "Swell-Removing.png", kCaption, kCentre, Size::Reference, 16, StartAs::Hidden},
+      {syringe.leftinjectmark, "injection_indicate.png", kMarkWaiting, kCentre, Size::Half, 14, StartAs::Shown},
+      {syringe.rightinjectmark, "injection_indicate.png", kMarkWaiting, kCentre, Size::Half, 14, StartAs::Shown},
+      {syringe.syringebarrel, "swellinject1.png", {kSyringeHiddenX, kBarrelY}, kCentre, Size::Reference, 20,
+       StartAs::Hidden},
+      {syringe.syringeneedle, "swellinject2.png", {kSyringeHiddenX, kNeedleY}, kCentre, Size::Reference, 19,
+       StartAs::Hidden},
+      {syringe.syringefluid, "swellinject3.png", {kSyringeHiddenX, 245}, kHanging, Size::FluidColumn, 18,
+       StartAs::Hidden},
+      {syringe.syringeplunger, "swellinject4.png", {kSyringeHiddenX, kPlungerY}, kCentre, Size::Reference, 17,
+       StartAs::Hidden},
+      {cottonPad.dirtremoverbtn, "Dirt_Remover_btn.png", {900, 120}, kHanging, Size::Reference, 20, StartAs::Shown},
+      {cottonPad.cottonclean, "clean.png", {900, 200}, kCentre, Size::Reference, 19, StartAs::Shown},
+      {cottonPad.cottondirty, "with_dirt.png", {900, 200}, kCentre, Size::Reference, 20, StartAs::Transparent},
+      // Hidden until the pad is picked: beside the page it would still peek in at the right edge.
+      {cottonPad.dirtremovercaption, "Dirt-Removing.png", {870, 200}, kCentre, Size::Reference, 16, StartAs::Hidden},
+  };
+  for (const ToolPicture& row : pictures) {
     VynImage* image = scene_pictures::add(this, row.picture, row.position, row.z);
     image->applyAnchorPoint(row.anchor.x, row.anchor.y);
     applySize(image, row.size);
     if (row.start == StartAs::Hidden) image->setVisible(false);
     if (row.start == StartAs::Transparent) image->applyAlpha(0);
-    this->*row.member = image;
+    row.slot = image;
   }
   VynSound::playEffect("Sheet Filling.m4a");
   slideIn(water.showerbtn, kSlot);
 }
 
-void Fase3::functionmovetodustbin(float) { sinkIntoDustbin(); }
+void Fase3::functionmovetodustbin(float) { cottonPad.sinkIntoDustbin(); }

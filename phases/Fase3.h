@@ -19,10 +19,10 @@ class VynImage;
 // and a cotton pad that wipes the six dirt patches and is thrown into the dustbin after each use.
 //
 // The shower and the water remover are the shared WaterTools; the syringe and the pad are their
-// own classes (phases/fase3/), bases of the scene so that their pictures and states are the
-// scene's own names. The scene lays out their pictures, hands each touch to the tools whose step
-// has come, in their order, and says what follows each.
-class Fase3 : public PhaseScene<FaceScene>, public fase3::SwellingSyringe, public fase3::CottonPad {
+// own classes (phases/fase3/), each holding its pictures and state. The scene holds all of them,
+// lays out their pictures, hands each touch to the tools whose step has come, in their order,
+// and says what follows each.
+class Fase3 : public PhaseScene<FaceScene> {
  public:
   using Frame = PhaseScene<FaceScene>;
 
@@ -44,7 +44,10 @@ class Fase3 : public PhaseScene<FaceScene>, public fase3::SwellingSyringe, publi
   // The flag of the held tool's looping sound, started once per grab.
   int toolsoundon = 0;
   // The shower and the water remover with their states and the water level.
-  WaterTools water;
+  WaterTools water{*this, toolsoundon, water_tools::fase3()};
+  // The syringe that drains the swellings, then the pad that wipes the dirt.
+  fase3::SwellingSyringe syringe{*this};
+  fase3::CottonPad cottonPad{*this, toolsoundon, engine::timerSelector(&Fase3::functionmovetodustbin)};
 
  private:
   void functioncreatebackground();

@@ -19,9 +19,9 @@ void Fase3::xtTouchesBegan(const engine::TouchSet& touches, engine::Ref*) {
   functionfacefollow();
   if (water.showerstate == 0 && hit(water.showerbtn)) pickshower();
   if (water.waterremoverstate == 0 && water.showerstate == 2 && hit(water.waterremoverbtn)) pickwaterremover();
-  if (water.waterremoverstate == 2) SwellingSyringe::onTouchBegan();
+  if (water.waterremoverstate == 2) syringe.onTouchBegan();
   functionsettingtouch(touchpoint);
-  if (swellingsdrained()) CottonPad::onTouchBegan();
+  if (syringe.swellingsdrained()) cottonPad.onTouchBegan();
 }
 
 void Fase3::xtTouchesMoved(const engine::TouchSet& touches, engine::Ref*) {
@@ -31,8 +31,8 @@ void Fase3::xtTouchesMoved(const engine::TouchSet& touches, engine::Ref*) {
   functionfacefollow();
   if (water.showerstate == 1) dragshower();
   if (water.waterremoverstate == 1) dragwaterremover();
-  SwellingSyringe::onTouchMoved(*touch);
-  CottonPad::onTouchMoved();
+  syringe.onTouchMoved(*touch);
+  cottonPad.onTouchMoved();
 }
 
 void Fase3::xtTouchesEnded(const engine::TouchSet& touches, engine::Ref*) {
@@ -41,8 +41,8 @@ void Fase3::xtTouchesEnded(const engine::TouchSet& touches, engine::Ref*) {
   touchpoint = touch->location();
   if (water.showerstate == 1) releaseshower();
   if (water.waterremoverstate == 1) releasewaterremover();
-  SwellingSyringe::onTouchEnded();
-  CottonPad::onTouchEnded();
+  syringe.onTouchEnded();
+  cottonPad.onTouchEnded();
   functionfacerest();
 }
 
@@ -98,7 +98,7 @@ void Fase3::dragwaterremover() {
 void Fase3::finishwaterremover() {
   water.finishWaterRemover();
   completionburst(touchpoint, kBurstWait);
-  SwellingSyringe::arriveInPanel();
+  syringe.arriveInPanel();
   VynSound::stopAllEffects();
   toolsoundon = 0;
   putBackFrame(*this);

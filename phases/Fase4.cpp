@@ -15,49 +15,25 @@ namespace {
 
 enum class StartAs { Shown, Hidden };
 
-// One of the tool pictures as the scene makes it (the shower's and the water remover's come from
-// WaterTools), at scale s and centred.
+// One of the tool pictures as the scene makes it, with the tool's slot that holds it (the
+// shower's and the water remover's come from WaterTools), at scale s and centred.
 struct ToolPicture {
-  VynImage* Fase4::*member;
+  VynImage*& slot;
   const char* picture;
   Vec2 position;
   int z;
   StartAs start;
 };
 
-// In the order the scene makes them after the germs; the shower and the water remover come
-// between the tooth brush's pictures and the freshener's.
-const ToolPicture kCleaningTools[] = {
-    {&Fase4::germscaption, "Germs-Remove.png", kCaption, 16, StartAs::Shown},
-    {&Fase4::tonguecleanerbtn, "Tongue_Cleaner_btn.png", kButtonWaiting, 30, StartAs::Shown},
-    {&Fase4::tonguecleanertool, "Tongue_Cleaner.png", kToolWaiting, 30, StartAs::Shown},
-    {&Fase4::toothbrushbtn, "Toth_Brush_btn.png", kButtonWaiting, 30, StartAs::Shown},
-    {&Fase4::toothbrushtool, "Tooth_Brush.png", kToolWaiting, 30, StartAs::Shown},
-    {&Fase4::toothbrushcaption, "Tooth-Brush.png", kCaption, 16, StartAs::Hidden},
-    {&Fase4::tonguecleanercaption, "Tongue-Cleaner.png", kTongueCaption, 16, StartAs::Hidden},
-};
-const ToolPicture kFreshenerPictures[] = {
-    {&Fase4::freshenerbtn, "Mouth_Freshner_btn.png", kFreshenerWaiting, 30, StartAs::Shown},
-    {&Fase4::freshenertool, "Mouth_Freashner.png", kFreshenerToolWaiting, 30, StartAs::Shown},
-    {&Fase4::freshenercaption, "Mouth-Freshner.png", kCaption, 16, StartAs::Hidden},
-};
-
 }  // namespace
 
-Fase4::Fase4()
-    : Frame(phase_frames::fase4(), FaceSceneKind::Fase4),
-      Germs(static_cast<Frame&>(*this)),
-      TongueCleaner(static_cast<Frame&>(*this), toolsoundon),
-      Foam(static_cast<Frame&>(*this)),
-      ToothBrush(static_cast<Frame&>(*this), *this, toolsoundon),
-      Freshener(static_cast<Frame&>(*this), toolsoundon),
-      water(*this, toolsoundon, water_tools::fase4()) {
-  Germs::whenDone([this] {
+Fase4::Fase4() : Frame(phase_frames::fase4(), FaceSceneKind::Fase4) {
+  germs.whenDone([this] {
     VynSound::playEffect("Sheet Filling.m4a");
-    slideIn(tonguecleanerbtn, kTongueCleanerSlot);
+    slideIn(tongueCleaner.tonguecleanerbtn, kTongueCleanerSlot);
   });
-  TongueCleaner::whenDone([this] { ToothBrush::arriveInPanel(); });
-  ToothBrush::whenDone([this] { scheduleOnce(engine::timerSelector(&Fase4::functioncreateshower), kNextToolAfter); });
+  tongueCleaner.whenDone([this] { toothBrush.arriveInPanel(); });
+  toothBrush.whenDone([this] { scheduleOnce(engine::timerSelector(&Fase4::functioncreateshower), kNextToolAfter); });
 }
 
 engine::Scene* Fase4::scene() { return engine::Scene::createWithLayer<Fase4>(); }
@@ -76,26 +52,42 @@ bool Fase4::init() {
   functiontounganimation(true);
   functionopenmouth(false);
   functioncreatetools();
-  functioncreatebubbles();
+  foam.functioncreatebubbles();
   checksound();
-  createSponge();
+  toothBrush.createSponge();
   return true;
 }
 
 void Fase4::functioncreatebackground() { scene_pictures::addClinicAndPanel(this); }
 
 void Fase4::functioncreatetools() {
-  createGerms();
+  germs.createGerms();
+  // In the order the scene makes them after the germs; the shower and the water remover come
+  // between the tooth brush's pictures and the freshener's.
+  const ToolPicture cleaningTools[] = {
+      {germs.germscaption, "Germs-Remove.png", kCaption, 16, StartAs::Shown},
+      {tongueCleaner.tonguecleanerbtn, "Tongue_Cleaner_btn.png", kButtonWaiting, 30, StartAs::Shown},
+      {tongueCleaner.tonguecleanertool, "Tongue_Cleaner.png", kToolWaiting, 30, StartAs::Shown},
+      {toothBrush.toothbrushbtn, "Toth_Brush_btn.png", kButtonWaiting, 30, StartAs::Shown},
+      {toothBrush.toothbrushtool, "Tooth_Brush.png", kToolWaiting, 30, StartAs::Shown},
+      {toothBrush.toothbrushcaption, "Tooth-Brush.png", kCaption, 16, StartAs::Hidden},
+      {tongueCleaner.tonguecleanercaption, "Tongue-Cleaner.png", kTongueCaption, 16, StartAs::Hidden},
+  };
+  const ToolPicture freshenerPictures[] = {
+      {freshener.freshenerbtn, "Mouth_Freshner_btn.png", kFreshenerWaiting, 30, StartAs::Shown},
+      {freshener.freshenertool, "Mouth_Freashner.png", kFreshenerToolWaiting, 30, StartAs::Shown},
+      {freshener.freshenercaption, "Mouth-Freshner.png", kCaption, 16, StartAs::Hidden},
+  };
   auto make = [this](const ToolPicture& row) {
     VynImage* image = scene_pictures::add(this, row.picture, row.position, row.z);
     if (row.start == StartAs::Hidden) image->setVisible(false);
-    this->*row.member = image;
+    row.slot = image;
   };
-  for (const ToolPicture& row : kCleaningTools) make(row);
+  for (const ToolPicture& row : cleaningTools) make(row);
   water.createShower();
   water.createWaterRemover();
-  for (const ToolPicture& row : kFreshenerPictures) make(row);
-  clearFoam();
+  for (const ToolPicture& row : freshenerPictures) make(row);
+  foam.clearFoam();
 }
 
 void Fase4::functioncreateshower(float) {

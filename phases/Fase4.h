@@ -24,16 +24,11 @@ class VynImage;
 // next button saves the picture that the studio opens.
 //
 // The germs, the tongue cleaner, the foam with the tooth brush and the freshener are their own
-// classes (phases/fase4/), bases of the scene so that their pictures and states are the scene's
-// own names; the shower and the water remover are the shared WaterTools, whose steps here wash
-// the foam away. The scene lays out the pictures, hands each touch to the tools whose step has
-// come, in their order, and says what follows each.
-class Fase4 : public PhaseScene<FaceScene>,
-              public fase4::Germs,
-              public fase4::TongueCleaner,
-              public fase4::Foam,
-              public fase4::ToothBrush,
-              public fase4::Freshener {
+// classes (phases/fase4/), each holding its pictures and state; the shower and the water remover
+// are the shared WaterTools, whose steps here wash the foam away. The scene holds all of them,
+// lays out the pictures, hands each touch to the tools whose step has come, in their order, and
+// says what follows each.
+class Fase4 : public PhaseScene<FaceScene> {
  public:
   using Frame = PhaseScene<FaceScene>;
 
@@ -55,8 +50,14 @@ class Fase4 : public PhaseScene<FaceScene>,
 
   // The flag of the held tool's looping sound, started once per grab.
   int toolsoundon = 0;
+  // The tools in the order they come; the brush soaps the foam, so the foam comes before it.
+  fase4::Germs germs{*this};
+  fase4::TongueCleaner tongueCleaner{*this, toolsoundon};
+  fase4::Foam foam{*this};
+  fase4::ToothBrush toothBrush{*this, foam, toolsoundon};
   // The shower and the water remover with their states and the water level.
-  WaterTools water;
+  WaterTools water{*this, toolsoundon, water_tools::fase4()};
+  fase4::Freshener freshener{*this, toolsoundon};
 
  private:
   void functioncreatebackground();

@@ -30,13 +30,13 @@ void Fase4::dragShower() {
   if (!water.dragShower(touchpoint).inArea) return;
   const engine::Rect stream = toolparticles->boundingBox();
   for (int i = 0; i < kBubbleCount; ++i) {
-    if (foam[i] > kFoamClean && bubbles[i]->boundingBox().intersectsRect(stream)) {
-      foam[i] -= kWashPerPass;
-      bubbles[i]->applyAlpha(foam[i]);
+    if (foam.foam[i] > kFoamClean && foam.bubbles[i]->boundingBox().intersectsRect(stream)) {
+      foam.foam[i] -= kWashPerPass;
+      foam.bubbles[i]->applyAlpha(foam.foam[i]);
     }
   }
   int clean = 0;
-  for (float counter : foam) {
+  for (float counter : foam.foam) {
     if (counter > kFoamClean) continue;
     ++clean;
     engine::log("%d", kBubbleCount - 1 - clean);
@@ -47,7 +47,7 @@ void Fase4::dragShower() {
 void Fase4::finishShower() {
   VynSound::stopAllEffects();
   water.finishShower();
-  for (VynImage* bubble : bubbles) bubble->applyAlpha(0);
+  for (VynImage* bubble : foam.bubbles) bubble->applyAlpha(0);
   completionburst(touchpoint, 0.5f);
   scheduleOnce(engine::timerSelector(&Fase4::functioncreatewaterremover), kNextToolAfter);
   blinkAndRest(*this, kRinseFace);
@@ -88,7 +88,7 @@ void Fase4::dragWaterRemover() {
 void Fase4::finishWaterRemover() {
   VynSound::stopAllEffects();
   water.finishWaterRemover();
-  Freshener::arriveInPanel();
+  freshener.arriveInPanel();
   completionburst(touchpoint, 0.5f);
   blinkAndRest(*this, kRinseFace);
   toolsoundon = 0;

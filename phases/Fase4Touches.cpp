@@ -14,20 +14,20 @@ void Fase4::xtTouchesBegan(const engine::TouchSet& touches, engine::Ref*) {
   if (!touch) {
     if (touches.empty()) return;
     touchpoint = touches.front()->location();
-    tapgerms();
+    germs.tapgerms();
     return;
   }
   touchpoint = touch->location();
   functionsettingtouch(touchpoint);
   functionfacefollow();
-  tapgerms();
-  if (germcount == kGermCount + 1) TongueCleaner::onTouchBegan();
-  if (tonguestate == 2) ToothBrush::onTouchBegan();
-  if (water.showerstate == 0 && brushstate == 2 && hits(water.showerbtn, touchpoint)) pickShower();
+  germs.tapgerms();
+  if (germs.germcount == kGermCount + 1) tongueCleaner.onTouchBegan();
+  if (tongueCleaner.tonguestate == 2) toothBrush.onTouchBegan();
+  if (water.showerstate == 0 && toothBrush.brushstate == 2 && hits(water.showerbtn, touchpoint)) pickShower();
   if (water.waterremoverstate == 0 && water.showerstate == 2 && hits(water.waterremoverbtn, touchpoint)) {
     pickWaterRemover();
   }
-  if (water.waterremoverstate == 2) Freshener::onTouchBegan();
+  if (water.waterremoverstate == 2) freshener.onTouchBegan();
 }
 
 void Fase4::xtTouchesMoved(const engine::TouchSet& touches, engine::Ref*) {
@@ -35,11 +35,11 @@ void Fase4::xtTouchesMoved(const engine::TouchSet& touches, engine::Ref*) {
   if (!touch) return;
   touchpoint = touch->location();
   functionfacefollow();
-  TongueCleaner::onTouchMoved();
-  ToothBrush::onTouchMoved();
+  tongueCleaner.onTouchMoved();
+  toothBrush.onTouchMoved();
   if (water.showerstate == 1) dragShower();
   if (water.waterremoverstate == 1) dragWaterRemover();
-  Freshener::onTouchMoved();
+  freshener.onTouchMoved();
   engine::log("%f", touchpoint.x);
   engine::log("%f", touchpoint.y);
 }
@@ -48,11 +48,11 @@ void Fase4::xtTouchesEnded(const engine::TouchSet& touches, engine::Ref*) {
   const engine::Touch* touch = finger_.ended(touches);
   if (!touch) return;
   touchpoint = touch->location();
-  TongueCleaner::onTouchEnded();
-  ToothBrush::onTouchEnded();
+  tongueCleaner.onTouchEnded();
+  toothBrush.onTouchEnded();
   if (water.showerstate == 1) releaseShower();
   if (water.waterremoverstate == 1) releaseWaterRemover();
-  Freshener::onTouchEnded();
+  freshener.onTouchEnded();
   functionfacerest();
 }
 

@@ -68,7 +68,7 @@ engine::Array* names(const char* const (&files)[N]) {
 
 }  // namespace
 
-LumafenPhase5::LumafenPhase5() : Frame(phase_frames::lumafenPhase5()), ThroatLight(static_cast<Frame&>(*this)) {}
+LumafenPhase5::LumafenPhase5() : Frame(phase_frames::lumafenPhase5()) {}
 
 engine::Scene* LumafenPhase5::scene() { return engine::Scene::createWithLayer<LumafenPhase5>(); }
 
@@ -82,7 +82,7 @@ bool LumafenPhase5::init() {
   drillframes = names(kDrillFrames);
   functioncreatebackground();
   GemsCreate();
-  functioncreatelight();
+  throatLight.functioncreatelight();
   functioncreatebag();
   functioncreatetools();
   functioninterfacebutton();
@@ -90,10 +90,10 @@ bool LumafenPhase5::init() {
   germburst->setScaleX(layout::refScaleX(1));
   germburst->setScaleY(layout::refScaleY(1));
   germburst->stopSystem();
-  functioncreatejoystick();
+  throatLight.functioncreatejoystick();
   VynTimer::VynSchedule(this, &LumafenPhase5::flying);
-  joystickactive = false;
-  lightvelocity = Vec2(0, 0);
+  throatLight.joystickactive = false;
+  throatLight.lightvelocity = Vec2(0, 0);
   VynTimer::VynScheduleOnce(this, &LumafenPhase5::fun_buttonIn, kBagOpensAfter);
   setTouchEnabled(true);
   return true;

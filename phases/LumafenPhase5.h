@@ -25,7 +25,8 @@ class VynImage;
 // second after the press) or the back key. Of the frame only those two exist.
 //
 // Tool states are 1 while the tool is held and 0 otherwise; the done flags go from 0 to 1 once.
-class LumafenPhase5 : public PhaseScene<engine::Layer>, public lumafen::ThroatLight {
+// The light and its joystick are a part of their own (phases/lumafen/) that the scene holds.
+class LumafenPhase5 : public PhaseScene<engine::Layer> {
  public:
   using Frame = PhaseScene<engine::Layer>;
 
@@ -58,6 +59,9 @@ class LumafenPhase5 : public PhaseScene<engine::Layer>, public lumafen::ThroatLi
   void flying(float dt);
   float HeronsFormula(float x1, float y1, float x2, float y2, float x3, float y3) const;
   bool TriangleFormula(float ax, float ay, float bx, float by, float cx, float cy, float px, float py) const;
+
+  // The light and the joystick that steers it, drawn on this layer.
+  lumafen::ThroatLight throatLight{*this};
 
   // --- state ----------------------------------------------------------------------------------
   int bagopen = 0;

@@ -44,7 +44,7 @@ void LumafenPhase5::storeTouchPoint(const engine::TouchSet& touches) {
 
 void LumafenPhase5::touchesBegan(const engine::TouchSet& touches) {
   storeTouchPoint(touches);
-  grabJoystick(touchpoint);
+  throatLight.grabJoystick(touchpoint);
   // A button that is in the bag (hidden) cannot be taken: the four lie stacked there.
   auto onButton = [this](VynImage* button) { return button->isVisible() && button->boundingBox().containsPoint(touchpoint); };
   if (onButton(cottonbtn)) pickcotton();
@@ -88,7 +88,7 @@ void LumafenPhase5::pickdrill() {
 
 void LumafenPhase5::touchesMoved(const engine::TouchSet& touches) {
   storeTouchPoint(touches);
-  steerJoystick(touchpoint);
+  throatLight.steerJoystick(touchpoint);
   if (cottonstate == 1) dragcotton();
   if (tubestate == 1) dragtube();
   if (laserstate == 1) draglaser();
@@ -98,11 +98,11 @@ void LumafenPhase5::touchesMoved(const engine::TouchSet& touches) {
 void LumafenPhase5::dragcotton() {
   cottontool->setPosition(touchpoint);
   if (meets(cottontool, dust1) && !dustdone[0]) {
-    if (meets(lightcircle, dust1)) workon(dust1, dustdone[0], false, false);
+    if (meets(throatLight.lightcircle, dust1)) workon(dust1, dustdone[0], false, false);
   } else if (meets(cottontool, dust2) && !dustdone[1]) {
-    if (meets(lightcircle, dust2)) workon(dust2, dustdone[1], false, false);
+    if (meets(throatLight.lightcircle, dust2)) workon(dust2, dustdone[1], false, false);
   } else if (meets(cottontool, dust3) && !dustdone[2]) {
-    if (meets(lightcircle, dust3)) workon(dust3, dustdone[2], false, false);
+    if (meets(throatLight.lightcircle, dust3)) workon(dust3, dustdone[2], false, false);
   }
 }
 
@@ -137,7 +137,7 @@ void LumafenPhase5::dragdrill() {
 }
 
 bool LumafenPhase5::lit(VynImage* defect, VynImage* hitbox) const {
-  return meets(lightcircle, defect) && meets(hitbox, defect);
+  return meets(throatLight.lightcircle, defect) && meets(hitbox, defect);
 }
 
 void LumafenPhase5::workon(VynImage* defect, int& done, bool hides, bool isGerm) {
@@ -160,7 +160,7 @@ void LumafenPhase5::removedefect(VynImage* defect, int& done, bool hides, bool i
 
 // --- the light ------------------------------------------------------------------------------
 
-void LumafenPhase5::flying(float) { moveLight(); }
+void LumafenPhase5::flying(float) { throatLight.moveLight(); }
 
 float LumafenPhase5::HeronsFormula(float x1, float y1, float x2, float y2, float x3, float y3) const {
   return joystick::heronsArea(x1, y1, x2, y2, x3, y3);
@@ -181,7 +181,7 @@ void LumafenPhase5::touchesEnded(const engine::TouchSet& touches) {
 void LumafenPhase5::touchesCancelled(const engine::TouchSet& touches) { touchesEnded(touches); }
 
 void LumafenPhase5::endtouch() {
-  releaseJoystick();
+  throatLight.releaseJoystick();
   givebacktool(cottonstate, cottonhint, 1, {{cottontool, kCottonRest}});
   givebacktool(tubestate, tubehint, 2, {{tubetool, kTubeRest}});
   givebacktool(laserstate, laserhint, 3,

@@ -135,21 +135,21 @@ const StepCase kStepCases[] = {
        t.drainSwelling(kLeftSwelling);
        t.down(kSlot);
        SCOPED_TRACE("no mark on the drained swelling");
-       t.expectAt(f->leftinjectmark, {-200, -300});
-       t.expectAt(f->rightinjectmark, kRightSwelling.mark);
+       t.expectAt(f->syringe.leftinjectmark, {-200, -300});
+       t.expectAt(f->syringe.rightinjectmark, kRightSwelling.mark);
        t.needleTo(kLeftSwelling.mark);
-       EXPECT_EQ(f->syringestate, 1);
-       EXPECT_EQ(f->leftswellstate, 2);
+       EXPECT_EQ(f->syringe.syringestate, 1);
+       EXPECT_EQ(f->syringe.leftswellstate, 2);
        t.needleTo(kRightSwelling.mark);
-       EXPECT_EQ(f->syringestate, 2);
-       EXPECT_EQ(f->rightswellstate, 1);
+       EXPECT_EQ(f->syringe.syringestate, 2);
+       EXPECT_EQ(f->syringe.rightswellstate, 1);
      }},
     {"OnlyDownwardMovesOnThePlungerDrain", Fase3Step::Syringe,
      [](Fase3EdgeTest& t) {
        Fase3* f = t.fase3;
        t.carrySyringeToMark(kLeftSwelling);
        t.release();
-       const engine::Rect box = f->syringeplunger->boundingBox();
+       const engine::Rect box = f->syringe.syringeplunger->boundingBox();
        Vec2 at(box.midX(), box.midY() - 10);
        t.frames(1);
        t.touchDown(at);
@@ -158,28 +158,29 @@ const StepCase kStepCases[] = {
          t.frames(1);
          t.touchMove(at);
        }
-       EXPECT_EQ(f->syringefill, 0);
+       EXPECT_EQ(f->syringe.syringefill, 0);
        EXPECT_EQ(f->leftswelling->opacity(), 255);
        t.frames(1);
        t.touchMove(at - Vec2(0, 1));
-       EXPECT_GT(f->syringefill, 0);
+       EXPECT_GT(f->syringe.syringefill, 0);
        EXPECT_EQ(f->leftswelling->opacity(), 255 - 13);
      }},
     {"ASyringeLetGoBeforeItIsInGoesBackToThePanel", Fase3Step::Syringe,
      [](Fase3EdgeTest& t) {
        Fase3* f = t.fase3;
        t.down(kSlot);
-       EXPECT_TRUE(f->syringebarrel->isVisible());
-       t.expectAt(f->syringeneedle, {384, kNeedleY});
+       EXPECT_TRUE(f->syringe.syringebarrel->isVisible());
+       t.expectAt(f->syringe.syringeneedle, {384, kNeedleY});
        t.slide(kSlot, {384, 200}, 4);
        t.release();
-       EXPECT_EQ(f->syringestate, 0);
-       t.expectAt(f->swellremoverbtn, kSlot);
-       for (VynImage* part : {f->syringebarrel, f->syringeneedle, f->syringefluid, f->syringeplunger}) {
+       EXPECT_EQ(f->syringe.syringestate, 0);
+       t.expectAt(f->syringe.swellremoverbtn, kSlot);
+       for (VynImage* part :
+            {f->syringe.syringebarrel, f->syringe.syringeneedle, f->syringe.syringefluid, f->syringe.syringeplunger}) {
          EXPECT_FALSE(part->isVisible());
        }
-       t.expectAt(f->syringebarrel, {kSyringeHiddenX, kBarrelY});
-       t.expectAt(f->leftinjectmark, kLeftSwelling.mark);  // the marks stay
+       t.expectAt(f->syringe.syringebarrel, {kSyringeHiddenX, kBarrelY});
+       t.expectAt(f->syringe.leftinjectmark, kLeftSwelling.mark);  // the marks stay
        EXPECT_FALSE(t.frameHidden());
      }},
     {"TheScrubbingSoundPlaysOnlyWhileThePadTouchesDirt", Fase3Step::DirtRemover,
@@ -199,15 +200,15 @@ const StepCase kStepCases[] = {
        Fase3* f = t.fase3;
        t.wipeAt(Fase3Fixture::kLeftDirt, 20);
        t.release();
-       const float left = f->dirtalpha[0];
+       const float left = f->cottonPad.dirtalpha[0];
        const int shown = f->dirt1->opacity();
        t.wait(4.0);
        t.down(kSlot);
        t.move({600, 750});
-       EXPECT_EQ(f->dirtalpha[0], left);
+       EXPECT_EQ(f->cottonPad.dirtalpha[0], left);
        EXPECT_EQ(f->dirt1->opacity(), shown);
-       t.expectAt(f->cottonclean, {600, 750});
-       EXPECT_TRUE(f->cottonclean->isVisible());
+       t.expectAt(f->cottonPad.cottonclean, {600, 750});
+       EXPECT_TRUE(f->cottonPad.cottonclean->isVisible());
      }},
 };
 
@@ -252,8 +253,8 @@ TEST_P(Fase3NeedleTest, ANeedleLaidOnItsMarkGoesIn) {
   down(kSlot);
   const SwellingTarget& target = c.left ? kLeftSwelling : kRightSwelling;
   needleTo(target.mark + c.offset);
-  EXPECT_EQ(fase3->syringestate, c.inserts ? 2 : 1);
-  EXPECT_EQ(c.left ? fase3->leftswellstate : fase3->rightswellstate, c.inserts ? 1 : 0);
+  EXPECT_EQ(fase3->syringe.syringestate, c.inserts ? 2 : 1);
+  EXPECT_EQ(c.left ? fase3->syringe.leftswellstate : fase3->syringe.rightswellstate, c.inserts ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Marks, Fase3NeedleTest, ::testing::ValuesIn(kNeedleCases),
@@ -274,13 +275,13 @@ TEST_F(Fase3EdgeTest, AFreshPadPickedBeforeTheThrownOneSinksStaysInTheFinger) {
     frames(1);
     move(Vec2(600, 750) + Vec2(static_cast<float>(i % 2), 0));
   }
-  EXPECT_EQ(fase3->cottonclean->position(), fase3->touchpoint);
-  EXPECT_EQ(fase3->cottondirty->position(), fase3->touchpoint);
-  EXPECT_EQ(fase3->cottonclean->zOrder(), kPadHeldZ);
-  EXPECT_EQ(fase3->cottonclean->numberOfRunningActions(), 0u);
+  EXPECT_EQ(fase3->cottonPad.cottonclean->position(), fase3->touchpoint);
+  EXPECT_EQ(fase3->cottonPad.cottondirty->position(), fase3->touchpoint);
+  EXPECT_EQ(fase3->cottonPad.cottonclean->zOrder(), kPadHeldZ);
+  EXPECT_EQ(fase3->cottonPad.cottonclean->numberOfRunningActions(), 0u);
   release();
   wait(0.6);
-  EXPECT_EQ(fase3->cottonclean->zOrder(), kPadSinkingZ) << "this pad sinks in its turn";
+  EXPECT_EQ(fase3->cottonPad.cottonclean->zOrder(), kPadSinkingZ) << "this pad sinks in its turn";
 }
 
 TEST_F(Fase3EdgeTest, ACaptionShowsFullyWhenTheToolIsPickedAgainAtOnce) {
@@ -298,30 +299,30 @@ TEST_F(Fase3EdgeTest, ACaptionShowsFullyWhenTheToolIsPickedAgainAtOnce) {
 
 struct EarlyButtonCase {
   const char* name;
-  VynImage* Fase3::*button;
+  VynImage* (*button)(const Fase3& scene);
 };
 
 void PrintTo(const EarlyButtonCase& c, std::ostream* out) { *out << c.name; }
 
 const EarlyButtonCase kEarlyButtons[] = {
-    {"WaterRemover", nullptr},
-    {"Syringe", &Fase3::swellremoverbtn},
-    {"DirtRemover", &Fase3::dirtremoverbtn},
+    {"WaterRemover", [](const Fase3& s) { return s.water.waterremoverbtn; }},
+    {"Syringe", [](const Fase3& s) { return s.syringe.swellremoverbtn; }},
+    {"DirtRemover", [](const Fase3& s) { return s.cottonPad.dirtremoverbtn; }},
 };
 
 class Fase3EarlyButtonTest : public Fase3EdgeTest, public ::testing::WithParamInterface<EarlyButtonCase> {};
 
 TEST_P(Fase3EarlyButtonTest, AButtonBroughtIntoReachBeforeItsStepDoesNothing) {
   start(3);
-  VynImage* button = GetParam().button ? fase3->*GetParam().button : fase3->water.waterremoverbtn;
+  VynImage* button = GetParam().button(*fase3);
   button->setPosition(pt(600, 200));
   const int selects = started("Object Select.m4a");
   down({600, 200});
   frames(1);
   move({400, 400});
   EXPECT_EQ(fase3->water.waterremoverstate, 0);
-  EXPECT_EQ(fase3->syringestate, 0);
-  EXPECT_EQ(fase3->dirtremoverstate, 0);
+  EXPECT_EQ(fase3->syringe.syringestate, 0);
+  EXPECT_EQ(fase3->cottonPad.dirtremoverstate, 0);
   EXPECT_EQ(started("Object Select.m4a"), selects);
   EXPECT_FALSE(frameHidden());
   release();

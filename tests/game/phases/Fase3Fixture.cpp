@@ -77,7 +77,7 @@ void Fase3Fixture::carrySyringeToMark(const SwellingTarget& swelling) {
 }
 
 void Fase3Fixture::pullPlunger(int pulls) {
-  const engine::Rect box = fase3->syringeplunger->boundingBox();
+  const engine::Rect box = fase3->syringe.syringeplunger->boundingBox();
   Vec2 at(box.midX(), box.midY());
   frames(1);
   touchDown(at);

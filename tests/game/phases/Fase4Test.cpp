@@ -81,14 +81,14 @@ class Fase4Play : public GameHarness {
     return count;
   }
   int fullBubbles() const {
-    return static_cast<int>(
-        std::count_if(std::begin(fase4->foam), std::end(fase4->foam), [](float f) { return f >= kFoamFull; }));
+    return static_cast<int>(std::count_if(std::begin(fase4->foam.foam), std::end(fase4->foam.foam),
+                                          [](float f) { return f >= kFoamFull; }));
   }
   std::string face() const { return patient_probe::face(*fase4); }
   bool frameHidden() const { return patient_probe::frameHidden(*fase4); }
 
   void tapAllGerms() {
-    for (VynImage* germ : fase4->germs) {
+    for (VynImage* germ : fase4->germs.germs) {
       tap(centre(germ));
       frames(2);
     }
@@ -96,7 +96,8 @@ class Fase4Play : public GameHarness {
   }
   void cleanTongue() {
     touchDown(pt(kTongueCleanerSlot));
-    for (int i = 0; i < kTongueDirtStart + 2 && fase4->tonguestate == 1; ++i) moveAt(centre(fase4->tonguedirt), i);
+    for (int i = 0; i < kTongueDirtStart + 2 && fase4->tongueCleaner.tonguestate == 1; ++i)
+      moveAt(centre(fase4->tonguedirt), i);
     release();
     wait(1.1);
   }
@@ -104,9 +105,9 @@ class Fase4Play : public GameHarness {
   void brushTeeth() {
     touchDown(pt(kTongueCleanerSlot));
     const Vec2 offset(kBrushHeadLeft * layout::refScaleX(1), 0);
-    for (int b = 0; b < kBubbleCount && fase4->brushstate == 1; ++b) {
-      for (int i = 0; i < 60 && fase4->foam[b] < kFoamFull && fase4->brushstate == 1; ++i) {
-        moveAt(centre(fase4->bubbles[b]) + offset, i);
+    for (int b = 0; b < kBubbleCount && fase4->toothBrush.brushstate == 1; ++b) {
+      for (int i = 0; i < 60 && fase4->foam.foam[b] < kFoamFull && fase4->toothBrush.brushstate == 1; ++i) {
+        moveAt(centre(fase4->foam.bubbles[b]) + offset, i);
       }
     }
     release();
@@ -118,8 +119,8 @@ class Fase4Play : public GameHarness {
     touchDown(pt(kSlot));
     for (int round = 0; round < 3 && fase4->water.showerstate == 1; ++round) {
       for (int b = 0; b < kBubbleCount && fase4->water.showerstate == 1; ++b) {
-        for (int i = 0; i < 12 && fase4->foam[b] > kFoamClean && fase4->water.showerstate == 1; ++i) {
-          moveAt(centre(fase4->bubbles[b]) - streamOffset(), i);
+        for (int i = 0; i < 12 && fase4->foam.foam[b] > kFoamClean && fase4->water.showerstate == 1; ++i) {
+          moveAt(centre(fase4->foam.bubbles[b]) - streamOffset(), i);
         }
       }
     }
@@ -141,37 +142,37 @@ class Fase4Test : public Fase4Play, public ::testing::WithParamInterface<int> {}
 TEST_P(Fase4Test, StartsWithPulsingGermsTransparentFoamAndNoToolInThePage) {
   start(GetParam());
   EXPECT_EQ(fase4->patient(), GetParam());
-  EXPECT_TRUE(fase4->germscaption->isVisible());
+  EXPECT_TRUE(fase4->germs.germscaption->isVisible());
   for (int k = 0; k < kGermCount; ++k) {
-    EXPECT_GT(fase4->germs[k]->numberOfRunningActions(), 0u) << "germ " << k + 1 << " pulses";
+    EXPECT_GT(fase4->germs.germs[k]->numberOfRunningActions(), 0u) << "germ " << k + 1 << " pulses";
   }
-  for (VynImage* button : {fase4->tonguecleanerbtn, fase4->toothbrushbtn, fase4->water.showerbtn,
-                           fase4->water.waterremoverbtn, fase4->freshenerbtn}) {
+  for (VynImage* button : {fase4->tongueCleaner.tonguecleanerbtn, fase4->toothBrush.toothbrushbtn,
+                           fase4->water.showerbtn, fase4->water.waterremoverbtn, fase4->freshener.freshenerbtn}) {
     EXPECT_GT(button->boundingBox().minX(), 320) << "outside the page";
   }
   for (int i = 0; i < kBubbleCount; ++i) {
-    EXPECT_EQ(fase4->bubbles[i]->opacity(), 0);
-    EXPECT_EQ(fase4->foam[i], 0);
-    const float size = fase4->bubbles[i]->scale() / layout::refScale(1);
+    EXPECT_EQ(fase4->foam.bubbles[i]->opacity(), 0);
+    EXPECT_EQ(fase4->foam.foam[i], 0);
+    const float size = fase4->foam.bubbles[i]->scale() / layout::refScale(1);
     EXPECT_GE(size, 1.3f - 1e-4f);
     EXPECT_LE(size, 1.5f + 1e-4f);
   }
   EXPECT_FALSE(randomTimer()) << "the first tool event starts it";
   // The second germ reaches its low in 5 / 2 = 2 whole seconds, the first in 5.
   wait(2.0);
-  EXPECT_NEAR(fase4->germs[1]->scaleX(), layout::refScaleX(0.8f), 1e-3);
-  EXPECT_NEAR(fase4->germs[1]->scaleY(), layout::refScaleY(0.9f), 1e-3);
-  EXPECT_GT(fase4->germs[0]->scaleX(), layout::refScaleX(0.8f) + 0.01f);
+  EXPECT_NEAR(fase4->germs.germs[1]->scaleX(), layout::refScaleX(0.8f), 1e-3);
+  EXPECT_NEAR(fase4->germs.germs[1]->scaleY(), layout::refScaleY(0.9f), 1e-3);
+  EXPECT_GT(fase4->germs.germs[0]->scaleX(), layout::refScaleX(0.8f) + 0.01f);
 }
 
 TEST_P(Fase4Test, PlaysTheSixStepsOneAfterAnother) {
   start(GetParam());
 
   // 1. Germs: each tap kills one; a second tap on a killed one counts nothing.
-  const Vec2 first = centre(fase4->germs[0]);
+  const Vec2 first = centre(fase4->germs.germs[0]);
   tap(first);
-  EXPECT_EQ(fase4->germcount, 1);
-  EXPECT_EQ(fase4->germs[0]->scale(), 0);
+  EXPECT_EQ(fase4->germs.germcount, 1);
+  EXPECT_EQ(fase4->germs.germs[0]->scale(), 0);
   EXPECT_EQ(started("killing_germs.m4a"), 1);
   EXPECT_TRUE(randomTimer());
   frames(8);
@@ -179,38 +180,38 @@ TEST_P(Fase4Test, PlaysTheSixStepsOneAfterAnother) {
   const int systems = particleSystems();
   frames(6);
   tap(first);
-  EXPECT_EQ(fase4->germcount, 1);
+  EXPECT_EQ(fase4->germs.germcount, 1);
   wait(1.6);
   EXPECT_EQ(particleSystems(), systems - 1) << "a spent blast leaves the scene";
   tapAllGerms();
-  EXPECT_EQ(fase4->germcount, 6);
+  EXPECT_EQ(fase4->germs.germcount, 6);
   EXPECT_EQ(started("killing_germs.m4a"), 5);
-  EXPECT_EQ(fase4->tonguecleanerbtn->position(), pt(kTongueCleanerSlot));
+  EXPECT_EQ(fase4->tongueCleaner.tonguecleanerbtn->position(), pt(kTongueCleanerSlot));
 
   // 2. Tongue cleaner: 255 moves over the dirt and a final one.
   touchDown(pt(kTongueCleanerSlot));
-  EXPECT_EQ(fase4->tonguestate, 1);
+  EXPECT_EQ(fase4->tongueCleaner.tonguestate, 1);
   EXPECT_TRUE(frameHidden());
   for (int i = 0; i < kTongueDirtStart; ++i) moveAt(centre(fase4->tonguedirt), i);
-  EXPECT_EQ(fase4->tonguestate, 1);
+  EXPECT_EQ(fase4->tongueCleaner.tonguestate, 1);
   EXPECT_EQ(fase4->tonguedirt->opacity(), 1);
   EXPECT_EQ(started("Tongue Cleaner.m4a"), 1);
   moveAt(pt(700, 800));
   EXPECT_TRUE(patient_probe::effectPlaying("Tongue Cleaner.m4a")) << "off the tongue it plays on";
   moveAt(centre(fase4->tonguedirt));
-  EXPECT_EQ(fase4->tonguestate, 2);
+  EXPECT_EQ(fase4->tongueCleaner.tonguestate, 2);
   EXPECT_FALSE(patient_probe::effectPlaying("Tongue Cleaner.m4a"));
   EXPECT_FALSE(frameHidden());
   release();
   wait(1.1);
-  EXPECT_EQ(fase4->toothbrushbtn->position(), pt(kTongueCleanerSlot));
+  EXPECT_EQ(fase4->toothBrush.toothbrushbtn->position(), pt(kTongueCleanerSlot));
 
   // 3. Tooth brush: the step ends on the move that fills the 36th bubble, once.
   brushTeeth();
-  EXPECT_EQ(fase4->brushstate, 2);
+  EXPECT_EQ(fase4->toothBrush.brushstate, 2);
   EXPECT_EQ(fullBubbles(), kBubblesToBrush + 1);
   EXPECT_EQ(started("Brushing.m4a"), 1);
-  EXPECT_GT(fase4->bubbles[0]->numberOfRunningActions(), 0u) << "the foam swells";
+  EXPECT_GT(fase4->foam.bubbles[0]->numberOfRunningActions(), 0u) << "the foam swells";
   EXPECT_EQ(fase4->water.showerbtn->position(), pt(kSlot));
   EXPECT_FALSE(frameHidden());
 
@@ -219,7 +220,7 @@ TEST_P(Fase4Test, PlaysTheSixStepsOneAfterAnother) {
   EXPECT_EQ(fase4->water.showerstate, 2);
   EXPECT_NEAR(fase4->water.waterlevel, layout::refScale(1), layout::refScale(0.015f) + 1e-5f);
   EXPECT_LE(fase4->mouthwater->scale(), layout::refScale(1) + 1e-5f);
-  for (VynImage* bubble : fase4->bubbles) EXPECT_EQ(bubble->opacity(), 0);
+  for (VynImage* bubble : fase4->foam.bubbles) EXPECT_EQ(bubble->opacity(), 0);
   EXPECT_EQ(fase4->mouthwater->numberOfRunningActions(), 0u) << "no sway here";
   EXPECT_EQ(fase4->water.waterremoverbtn->position(), pt(kSlot));
 
@@ -236,12 +237,12 @@ TEST_P(Fase4Test, PlaysTheSixStepsOneAfterAnother) {
   release();
   drainWater();
   EXPECT_EQ(fase4->water.waterremoverstate, 2);
-  EXPECT_EQ(fase4->freshenerbtn->position(), pt(kFreshenerSlot));
+  EXPECT_EQ(fase4->freshener.freshenerbtn->position(), pt(kFreshenerSlot));
 
   // 6. Freshener: sprays on every move over the teeth for as long as the child likes; the scene
   // does not grow.
   touchDown(pt(kFreshenerSlot));
-  EXPECT_EQ(fase4->freshenerstate, 1);
+  EXPECT_EQ(fase4->freshener.freshenerstate, 1);
   moveAt(centre(fase4->dent));
   EXPECT_EQ(started("Mouth freshner.m4a"), 1);
   const size_t children = fase4->children().size();
@@ -249,11 +250,11 @@ TEST_P(Fase4Test, PlaysTheSixStepsOneAfterAnother) {
   EXPECT_LE(fase4->children().size(), children + 32) << "only the sprays of the last half second";
   EXPECT_EQ(started("Mouth freshner.m4a"), 1);
   release();
-  EXPECT_EQ(fase4->freshenerstate, 0);
+  EXPECT_EQ(fase4->freshener.freshenerstate, 0);
   wait(0.6);
   EXPECT_LE(fase4->children().size(), children);
   touchDown(pt(kFreshenerSlot));
-  EXPECT_EQ(fase4->freshenerstate, 1) << "it can be picked again";
+  EXPECT_EQ(fase4->freshener.freshenerstate, 1) << "it can be picked again";
   release();
 }
 
@@ -263,48 +264,48 @@ TEST_P(Fase4Test, BrushingKeepsItsFoamWhenLetGoAndTheSpongeShowsOnlyOnFoam) {
   cleanTongue();
   touchDown(pt(kTongueCleanerSlot));
   const Vec2 offset(kBrushHeadLeft * layout::refScaleX(1), 0);
-  for (int i = 0; i < 10; ++i) moveAt(centre(fase4->bubbles[0]) + offset, i);
-  const float foam = fase4->foam[0];
+  for (int i = 0; i < 10; ++i) moveAt(centre(fase4->foam.bubbles[0]) + offset, i);
+  const float foam = fase4->foam.foam[0];
   EXPECT_GE(foam, 10 * kFoamPerPass);
-  EXPECT_NEAR(fase4->spongeparticles->position().x, fase4->injectmark->position().x, 0.01f);
+  EXPECT_NEAR(fase4->toothBrush.spongeparticles->position().x, fase4->injectmark->position().x, 0.01f);
   moveAt(pt(700, 900));
-  EXPECT_EQ(fase4->spongeparticles->position(), pt(kSpongeAway)) << "parked off the foam";
+  EXPECT_EQ(fase4->toothBrush.spongeparticles->position(), pt(kSpongeAway)) << "parked off the foam";
   release();
-  EXPECT_EQ(fase4->brushstate, 0);
-  EXPECT_EQ(fase4->foam[0], foam);
-  EXPECT_EQ(fase4->toothbrushbtn->position(), pt(kSlot));
+  EXPECT_EQ(fase4->toothBrush.brushstate, 0);
+  EXPECT_EQ(fase4->foam.foam[0], foam);
+  EXPECT_EQ(fase4->toothBrush.toothbrushbtn->position(), pt(kSlot));
   touchDown(pt(kSlot));
-  moveAt(centre(fase4->bubbles[0]) + offset);
-  EXPECT_GT(fase4->foam[0], foam) << "picked again, it goes on";
+  moveAt(centre(fase4->foam.bubbles[0]) + offset);
+  EXPECT_GT(fase4->foam.foam[0], foam) << "picked again, it goes on";
   release();
 }
 
 TEST_P(Fase4Test, ASecondFingerTapsGermsButNeitherPicksNorDropsTheHeldTool) {
   start(GetParam());
   for (int k = 1; k < kGermCount; ++k) {
-    tap(centre(fase4->germs[k]));
+    tap(centre(fase4->germs.germs[k]));
     frames(2);
   }
   touchDown(pt(560, 720), 0);
   frames(1);
-  touchDown(centre(fase4->germs[0]), 1);
-  EXPECT_EQ(fase4->germcount, 6) << "the last germ, tapped by a second finger";
+  touchDown(centre(fase4->germs.germs[0]), 1);
+  EXPECT_EQ(fase4->germs.germcount, 6) << "the last germ, tapped by a second finger";
   frames(1);
-  touchUp(centre(fase4->germs[0]), 1);
+  touchUp(centre(fase4->germs.germs[0]), 1);
   touchUp(pt(560, 720), 0);
   wait(1.1);
-  ASSERT_EQ(fase4->tonguecleanerbtn->position(), pt(kTongueCleanerSlot));
+  ASSERT_EQ(fase4->tongueCleaner.tonguecleanerbtn->position(), pt(kTongueCleanerSlot));
   touchDown(pt(kTongueCleanerSlot), 0);
-  ASSERT_EQ(fase4->tonguestate, 1);
+  ASSERT_EQ(fase4->tongueCleaner.tonguestate, 1);
   frames(1);
   touchDown(pt(kSlot), 1);
   frames(1);
   touchUp(pt(kSlot), 1);
-  EXPECT_EQ(fase4->tonguestate, 1) << "the second finger's lift does not drop the tool";
+  EXPECT_EQ(fase4->tongueCleaner.tonguestate, 1) << "the second finger's lift does not drop the tool";
   moveAt(centre(fase4->tonguedirt));
-  EXPECT_EQ(fase4->tonguedirtcount, kTongueDirtStart - 1);
+  EXPECT_EQ(fase4->tongueCleaner.tonguedirtcount, kTongueDirtStart - 1);
   release();
-  EXPECT_EQ(fase4->tonguestate, 0);
+  EXPECT_EQ(fase4->tongueCleaner.tonguestate, 0);
 }
 
 TEST_P(Fase4Test, ADoubleTapPullsTheWeiredFaceForASecond) {
@@ -327,27 +328,27 @@ INSTANTIATE_TEST_SUITE_P(Patients, Fase4Test, ::testing::Values(3, 4),
 
 struct EarlyCase {
   const char* name;
-  VynImage* Fase4::*button;
+  VynImage* (*button)(const Fase4& scene);
 };
 
 void PrintTo(const EarlyCase& c, std::ostream* out) { *out << c.name; }
 
 const EarlyCase kEarlyCases[] = {
-    {"TongueCleaner", &Fase4::tonguecleanerbtn},
-    {"ToothBrush", &Fase4::toothbrushbtn},
-    {"Freshener", &Fase4::freshenerbtn},
+    {"TongueCleaner", [](const Fase4& s) { return s.tongueCleaner.tonguecleanerbtn; }},
+    {"ToothBrush", [](const Fase4& s) { return s.toothBrush.toothbrushbtn; }},
+    {"Freshener", [](const Fase4& s) { return s.freshener.freshenerbtn; }},
 };
 
 class Fase4EarlyButtonTest : public Fase4Play, public ::testing::WithParamInterface<EarlyCase> {};
 
 TEST_P(Fase4EarlyButtonTest, AButtonBroughtIntoReachBeforeItsStepDoesNothing) {
   start(3);
-  VynImage* button = fase4->*GetParam().button;
+  VynImage* button = GetParam().button(*fase4);
   button->setPosition(pt(600, 250));
   touchDown(pt(600, 250));
-  EXPECT_EQ(fase4->tonguestate, 0);
-  EXPECT_EQ(fase4->brushstate, 0);
-  EXPECT_EQ(fase4->freshenerstate, 0);
+  EXPECT_EQ(fase4->tongueCleaner.tonguestate, 0);
+  EXPECT_EQ(fase4->toothBrush.brushstate, 0);
+  EXPECT_EQ(fase4->freshener.freshenerstate, 0);
   EXPECT_FALSE(frameHidden());
   release();
 }

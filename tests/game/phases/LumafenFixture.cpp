@@ -38,17 +38,17 @@ Vec2 LumafenFixture::centreOf(const engine::Node* node) {
 }
 
 Vec2 LumafenFixture::zonePoint(int sx, int sy) const {
-  return scene->joystickcentre + Vec2(static_cast<float>(sx), static_cast<float>(sy)) * (2 * zoneSize());
+  return scene->throatLight.joystickcentre + Vec2(static_cast<float>(sx), static_cast<float>(sy)) * (2 * zoneSize());
 }
 
 int LumafenFixture::steerTo(Vec2 target) {
   constexpr float kStep = 5;
-  touchDown(scene->joystickcentre, 7);
+  touchDown(scene->throatLight.joystickcentre, 7);
   frames(1);
   int moved = 0;
   int sx = 2, sy = 2;
   for (int frame = 0; frame < 600; ++frame) {
-    const Vec2 d = target - scene->lightcircle->position();
+    const Vec2 d = target - scene->throatLight.lightcircle->position();
     const int nx = signOf(d.x, kStep), ny = signOf(d.y, kStep);
     if (nx == 0 && ny == 0) break;
     if (nx != sx || ny != sy) {
@@ -56,12 +56,12 @@ int LumafenFixture::steerTo(Vec2 target) {
       sy = ny;
       touchMove(zonePoint(sx, sy), 7);
     }
-    const Vec2 before = scene->lightcircle->position();
+    const Vec2 before = scene->throatLight.lightcircle->position();
     frames(1);
-    if (scene->lightcircle->position() == before) break;  // at the window's edge
+    if (scene->throatLight.lightcircle->position() == before) break;  // at the window's edge
     ++moved;
   }
-  touchUp(scene->joystickknob->position(), 7);
+  touchUp(scene->throatLight.joystickknob->position(), 7);
   frames(1);
   return moved;
 }

@@ -24,7 +24,7 @@ class LumafenFixture : public GameHarness {
 
   static engine::Vec2 centreOf(const engine::Node* node);
   // w, the joystick's zone size: a third of its radius.
-  float zoneSize() const { return scene->joystickradius / 3; }
+  float zoneSize() const { return scene->throatLight.joystickradius / 3; }
   // A point in the zone (sx, sy) ∈ {−1, 0, 1}² of the joystick: the middle of its side square
   // or of its corner.
   engine::Vec2 zonePoint(int sx, int sy) const;

@@ -34,12 +34,12 @@ TEST_F(LumafenPhase5Test, BuildsTheThroatWithTheDefectsUnderTheDarkness) {
   start(false);
   // The pictures at z-order 0 draw in the order they were made (the others have their own z).
   const std::vector<const engine::Node*> order = {
-      scene->background, scene->pimple1, scene->pimple2, scene->pimple3, scene->injury1, scene->injury2,
-      scene->germ1,      scene->germ2,   scene->germ3,   scene->germ4,   scene->dust1,   scene->dust2,
-      scene->dust3,      scene->darkoverlay, scene->lightcircle, scene->cottonhint, scene->tubehint,
-      scene->laserhint,  scene->drillhint, scene->bagmenu, scene->cottonbtn, scene->tubebtn,
-      scene->laserbtn,   scene->drillbtn, scene->cottontool, scene->tubetool, scene->laserbeam, scene->lasertool,
-      scene->laserpoint, scene->drilltool, scene->drillpoint, scene->germburst};
+      scene->background,  scene->pimple1,   scene->pimple2,   scene->pimple3,   scene->injury1,  scene->injury2,
+      scene->germ1,       scene->germ2,     scene->germ3,     scene->germ4,     scene->dust1,    scene->dust2,
+      scene->dust3,       scene->throatLight.darkoverlay,     scene->throatLight.lightcircle,  scene->cottonhint,
+      scene->tubehint,    scene->laserhint, scene->drillhint, scene->bagmenu,   scene->cottonbtn, scene->tubebtn,
+      scene->laserbtn,    scene->drillbtn,  scene->cottontool, scene->tubetool, scene->laserbeam, scene->lasertool,
+      scene->laserpoint,  scene->drilltool, scene->drillpoint, scene->germburst};
   for (size_t i = 1; i < order.size(); ++i) EXPECT_LT(indexOf(order[i - 1]), indexOf(order[i])) << "node " << i;
   for (const engine::Node* defect : {scene->pimple1, scene->germ4, scene->dust3}) {
     EXPECT_EQ(defect->zOrder(), 0);
@@ -49,18 +49,19 @@ TEST_F(LumafenPhase5Test, BuildsTheThroatWithTheDefectsUnderTheDarkness) {
   expectAt(scene->pimple1, {350, 555});
   expectAt(scene->germ1, {110, 812});
   expectAt(scene->dust3, {365, 281});
-  EXPECT_EQ(scene->darkoverlay->zOrder(), 0);
-  EXPECT_FLOAT_EQ(scene->darkoverlay->scaleX(), layout::refScale(1.27f));
-  EXPECT_EQ(scene->darkoverlay->position(), scene->lightcircle->position());
-  expectAt(scene->lightcircle, {300, 510});
+  EXPECT_EQ(scene->throatLight.darkoverlay->zOrder(), 0);
+  EXPECT_FLOAT_EQ(scene->throatLight.darkoverlay->scaleX(), layout::refScale(1.27f));
+  EXPECT_EQ(scene->throatLight.darkoverlay->position(), scene->throatLight.lightcircle->position());
+  expectAt(scene->throatLight.lightcircle, {300, 510});
   EXPECT_EQ(scene->bagcovermenu->zOrder(), 20);
   EXPECT_EQ(scene->nextmenu->zOrder(), 12);
-  EXPECT_EQ(scene->joystickbase->zOrder(), 50);
-  EXPECT_EQ(scene->joystickknob->zOrder(), 50);
-  EXPECT_FLOAT_EQ(scene->joystickradius, scene->joystickbase->contentSize().width / 2 * layout::refScale(1));
-  EXPECT_EQ(scene->joystickcentre, scene->joystickbase->position());
-  EXPECT_EQ(scene->joystickknob->position(), scene->joystickcentre);
-  expectAt(scene->joystickbase, {595, 825});
+  EXPECT_EQ(scene->throatLight.joystickbase->zOrder(), 50);
+  EXPECT_EQ(scene->throatLight.joystickknob->zOrder(), 50);
+  EXPECT_FLOAT_EQ(scene->throatLight.joystickradius,
+                  scene->throatLight.joystickbase->contentSize().width / 2 * layout::refScale(1));
+  EXPECT_EQ(scene->throatLight.joystickcentre, scene->throatLight.joystickbase->position());
+  EXPECT_EQ(scene->throatLight.joystickknob->position(), scene->throatLight.joystickcentre);
+  expectAt(scene->throatLight.joystickbase, {595, 825});
   expectAt(scene->nextmenu, {640, 630});
   EXPECT_EQ(scene->bagopen, 1);
   for (const engine::Node* hidden : {scene->cottonbtn, scene->drillbtn, scene->cottontool, scene->tubetool,
@@ -156,73 +157,73 @@ TEST_F(LumafenPhase5Test, APressClosesTheBagAndAnotherInTheMiddleReversesTheButt
 
 TEST_F(LumafenPhase5Test, TheKnobFollowsOnlyInsideTheCircleAndTheLightMovesFivePointsAFrame) {
   start();
-  const Vec2 light = scene->lightcircle->position();
-  touchDown(scene->joystickcentre);
-  EXPECT_TRUE(scene->joystickactive);
+  const Vec2 light = scene->throatLight.lightcircle->position();
+  touchDown(scene->throatLight.joystickcentre);
+  EXPECT_TRUE(scene->throatLight.joystickactive);
   EXPECT_TRUE(effectPlaying("Joystick.m4a"));
   frames(1);
-  EXPECT_EQ(scene->lightcircle->position(), light);  // no direction yet
+  EXPECT_EQ(scene->throatLight.lightcircle->position(), light);  // no direction yet
   touchMove(zonePoint(1, 0));
-  EXPECT_EQ(scene->joystickknob->position(), zonePoint(1, 0));
-  EXPECT_EQ(scene->lightvelocity, Vec2(5, 0));
+  EXPECT_EQ(scene->throatLight.joystickknob->position(), zonePoint(1, 0));
+  EXPECT_EQ(scene->throatLight.lightvelocity, Vec2(5, 0));
   frames(10);
-  EXPECT_EQ(scene->lightcircle->position(), light + Vec2(50, 0));
-  EXPECT_EQ(scene->darkoverlay->position(), scene->lightcircle->position());
+  EXPECT_EQ(scene->throatLight.lightcircle->position(), light + Vec2(50, 0));
+  EXPECT_EQ(scene->throatLight.darkoverlay->position(), scene->throatLight.lightcircle->position());
 
   // Outside the circle: the knob stays, the light goes on in its last direction.
-  const Vec2 outside = scene->joystickcentre + Vec2(0, scene->joystickradius + 2);
+  const Vec2 outside = scene->throatLight.joystickcentre + Vec2(0, scene->throatLight.joystickradius + 2);
   touchMove(outside);
-  EXPECT_EQ(scene->joystickknob->position(), zonePoint(1, 0));
-  EXPECT_EQ(scene->lightvelocity, Vec2(5, 0));
+  EXPECT_EQ(scene->throatLight.joystickknob->position(), zonePoint(1, 0));
+  EXPECT_EQ(scene->throatLight.lightvelocity, Vec2(5, 0));
   frames(2);
-  EXPECT_EQ(scene->lightcircle->position(), light + Vec2(60, 0));
+  EXPECT_EQ(scene->throatLight.lightcircle->position(), light + Vec2(60, 0));
 
   touchMove(zonePoint(-1, 1));
-  EXPECT_EQ(scene->lightvelocity, Vec2(-5, 5));
+  EXPECT_EQ(scene->throatLight.lightvelocity, Vec2(-5, 5));
   frames(4);
-  EXPECT_EQ(scene->lightcircle->position(), light + Vec2(40, 20));
+  EXPECT_EQ(scene->throatLight.lightcircle->position(), light + Vec2(40, 20));
 
   touchUp(zonePoint(-1, 1));
-  EXPECT_FALSE(scene->joystickactive);
-  EXPECT_EQ(scene->joystickknob->position(), scene->joystickcentre);
-  EXPECT_EQ(scene->lightvelocity, Vec2(0, 0));
+  EXPECT_FALSE(scene->throatLight.joystickactive);
+  EXPECT_EQ(scene->throatLight.joystickknob->position(), scene->throatLight.joystickcentre);
+  EXPECT_EQ(scene->throatLight.lightvelocity, Vec2(0, 0));
   EXPECT_FALSE(effectPlaying("Joystick.m4a"));
   frames(5);
-  EXPECT_EQ(scene->lightcircle->position(), light + Vec2(40, 20));
+  EXPECT_EQ(scene->throatLight.lightcircle->position(), light + Vec2(40, 20));
 }
 
 TEST_F(LumafenPhase5Test, TheLightStopsAtTheWindowsEdgeAndNeverLeavesIt) {
   start();
-  touchDown(scene->joystickcentre);
+  touchDown(scene->throatLight.joystickcentre);
   touchMove(zonePoint(-1, -1));
   for (int i = 0; i < 200; ++i) {
     frames(1);
-    const Vec2 p = scene->lightcircle->position();
+    const Vec2 p = scene->throatLight.lightcircle->position();
     ASSERT_GE(p.x, 0);
     ASSERT_GE(p.y, 0);
   }
   // A step that would leave the window is not taken at all: down and left stops at the left edge.
-  const Vec2 atLeftEdge = scene->lightcircle->position();
+  const Vec2 atLeftEdge = scene->throatLight.lightcircle->position();
   EXPECT_LT(atLeftEdge.x, 5);
   EXPECT_GT(atLeftEdge.y, 5);
   touchMove(zonePoint(0, -1));
   frames(200);
-  const Vec2 corner = scene->lightcircle->position();
+  const Vec2 corner = scene->throatLight.lightcircle->position();
   EXPECT_EQ(corner.x, atLeftEdge.x);
   EXPECT_LT(corner.y, 5);
   touchMove(zonePoint(1, 1));
   frames(200);
-  const Vec2 far = scene->lightcircle->position();
+  const Vec2 far = scene->throatLight.lightcircle->position();
   EXPECT_LE(far.x, 320);
   EXPECT_LE(far.y, 480);
   EXPECT_GT(far.x, 315);
-  EXPECT_EQ(scene->darkoverlay->position(), far);
+  EXPECT_EQ(scene->throatLight.darkoverlay->position(), far);
   touchUp(zonePoint(1, 1));
 }
 
 TEST_F(LumafenPhase5Test, ATouchThatBeginsElsewhereOnlyUpdatesTheTouchPoint) {
   start();
-  const Vec2 light = scene->lightcircle->position();
+  const Vec2 light = scene->throatLight.lightcircle->position();
   const Vec2 elsewhere = refPt(400, 400);
   const auto effectsBefore = effectFiles().size();
   touchDown(elsewhere);
@@ -231,8 +232,8 @@ TEST_F(LumafenPhase5Test, ATouchThatBeginsElsewhereOnlyUpdatesTheTouchPoint) {
   EXPECT_EQ(scene->touchpoint, zonePoint(1, 0));
   frames(10);
   touchUp(zonePoint(1, 0));
-  EXPECT_EQ(scene->lightcircle->position(), light);
-  EXPECT_EQ(scene->joystickknob->position(), scene->joystickcentre);
+  EXPECT_EQ(scene->throatLight.lightcircle->position(), light);
+  EXPECT_EQ(scene->throatLight.joystickknob->position(), scene->throatLight.joystickcentre);
   EXPECT_EQ(effectFiles().size(), effectsBefore);
   EXPECT_EQ(scene->cottonstate + scene->tubestate + scene->laserstate + scene->drillstate, 0);
 }
@@ -261,22 +262,23 @@ TEST_P(LumafenDarknessTest, TheHoleShowsExactlyWhatLiesUnderTheLight) {
   // out of both pictures.
   std::vector<engine::Node*> over;
   for (engine::Node* child : scene->children()) {
-    if (child != scene->lightcircle && indexOf(child) > indexOf(scene->lightcircle)) over.push_back(child);
+    if (child != scene->throatLight.lightcircle && indexOf(child) > indexOf(scene->throatLight.lightcircle))
+      over.push_back(child);
   }
   for (const Vec2 target : {refPt(300, 510), refPt(60, 60), refPt(700, 950), refPt(110, 812)}) {
     steerTo(target);
     for (engine::Node* node : over) node->setVisible(false);
     const engine::Image lit = render();
-    scene->darkoverlay->setVisible(false);
-    scene->lightcircle->setVisible(false);
+    scene->throatLight.darkoverlay->setVisible(false);
+    scene->throatLight.lightcircle->setVisible(false);
     const engine::Image bare = render();
-    scene->darkoverlay->setVisible(true);
-    scene->lightcircle->setVisible(true);
+    scene->throatLight.darkoverlay->setVisible(true);
+    scene->throatLight.lightcircle->setVisible(true);
 
     // The ring of Round.png lies between 137 and 149 of its pixels from its middle; its edges are
     // softened by about two pixels of anti-aliasing and filtering.
-    const Vec2 centre = toPixels.apply(scene->lightcircle->position());
-    const float pictureToPixels = scene->lightcircle->scaleX() * pixelsPerPoint;
+    const Vec2 centre = toPixels.apply(scene->throatLight.lightcircle->position());
+    const float pictureToPixels = scene->throatLight.lightcircle->scaleX() * pixelsPerPoint;
     const float ringInside = 134 * pictureToPixels;
     const float ringOutside = 151 * pictureToPixels;
     int inside = 0, outside = 0;

@@ -78,7 +78,7 @@ TEST_F(LumafenToolsTest, TheLightSteeredOntoEachDefectLetsItsToolRemoveAllTwelve
     VynImage* defect = scene->*c.defect;
     const Vec2 spot = defect->position();
     EXPECT_GT(steerOnto(defect), 0);
-    ASSERT_TRUE(scene->lightcircle->boundingBox().intersectsRect(defect->boundingBox()));
+    ASSERT_TRUE(scene->throatLight.lightcircle->boundingBox().intersectsRect(defect->boundingBox()));
     const int bigGerms = started("BIG Germ.m4a");
     EXPECT_EQ(work(c), 26);
     EXPECT_EQ(c.done(*scene), 1);
@@ -128,7 +128,7 @@ TEST_F(LumafenToolsTest, ADefectOutsideTheLightCannotBeWorkedOnHoweverOftenTheTo
   start();
   // The light stands in the middle; the top-left germ and the top dust spot lie outside it.
   for (VynImage* defect : {scene->germ1, scene->dust1}) {
-    ASSERT_FALSE(scene->lightcircle->boundingBox().intersectsRect(defect->boundingBox()));
+    ASSERT_FALSE(scene->throatLight.lightcircle->boundingBox().intersectsRect(defect->boundingBox()));
   }
   pick(ThroatTool::Drill);
   workAt(fingerFor(ThroatTool::Drill, scene->germ1), 60);
@@ -302,29 +302,30 @@ INSTANTIATE_TEST_SUITE_P(Tools, LumafenPickTest, ::testing::ValuesIn(kTools), Ca
 // and gives the drill back, and the finger left down moves nothing any more.
 TEST_F(LumafenToolsTest, TwoFingersSteerAndDrillTogetherWithoutAStuckLight) {
   start();
-  touchDown(scene->joystickcentre, 0);
+  touchDown(scene->throatLight.joystickcentre, 0);
   frames(1);
   touchMove(zonePoint(1, 0), 0);
   pick(ThroatTool::Drill, 1);
-  EXPECT_TRUE(scene->joystickactive);
+  EXPECT_TRUE(scene->throatLight.joystickactive);
   EXPECT_EQ(scene->drillstate, 1);
-  const Vec2 light = scene->lightcircle->position();
+  const Vec2 light = scene->throatLight.lightcircle->position();
   frames(5);
-  EXPECT_EQ(scene->lightcircle->position(), light + Vec2(25, 0));
+  EXPECT_EQ(scene->throatLight.lightcircle->position(), light + Vec2(25, 0));
   workAt(refPt(300, 400), 3, 1);
   EXPECT_EQ(scene->drilltool->position(), scene->touchpoint);
-  EXPECT_EQ(scene->joystickknob->position(), zonePoint(1, 0));  // a finger outside the circle leaves the knob
+  EXPECT_EQ(scene->throatLight.joystickknob->position(),
+            zonePoint(1, 0));  // a finger outside the circle leaves the knob
   lift(1);
-  EXPECT_FALSE(scene->joystickactive);
+  EXPECT_FALSE(scene->throatLight.joystickactive);
   EXPECT_EQ(scene->drillstate, 0);
-  const Vec2 stopped = scene->lightcircle->position();
+  const Vec2 stopped = scene->throatLight.lightcircle->position();
   touchMove(zonePoint(0, 1), 0);
   frames(10);
-  EXPECT_EQ(scene->lightcircle->position(), stopped);
-  EXPECT_EQ(scene->joystickknob->position(), scene->joystickcentre);
+  EXPECT_EQ(scene->throatLight.lightcircle->position(), stopped);
+  EXPECT_EQ(scene->throatLight.joystickknob->position(), scene->throatLight.joystickcentre);
   touchUp(zonePoint(0, 1), 0);
   frames(1);
-  EXPECT_EQ(scene->lightvelocity, Vec2(0, 0));
+  EXPECT_EQ(scene->throatLight.lightvelocity, Vec2(0, 0));
   EXPECT_TRUE(engine::AudioEngine::shared().playingEffects().empty());
 }
 
@@ -336,7 +337,7 @@ TEST_F(LumafenToolsTest, LeavingInTheMiddleOfEverythingIsClean) {
   pick(ThroatTool::Laser, 1);
   workAt(fingerFor(ThroatTool::Laser, scene->pimple1), 25, 1);
   tap(scene->bagmenu->position());
-  touchDown(scene->joystickcentre, 0);
+  touchDown(scene->throatLight.joystickcentre, 0);
   touchMove(zonePoint(0, -1), 0);
   frames(3);
   workAt(fingerFor(ThroatTool::Laser, scene->pimple1), 1, 1);
