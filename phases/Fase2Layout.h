@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "phases/ScenePictures.h"
 
 // Where Fase2's tooth, overlays and tools lie, where each tool must be dragged, and the waits
 // and lengths of the script that each applied tool starts. Positions are reference units of the
@@ -11,10 +12,7 @@ using engine::Vec2;
 
 // A square that a dragged tool has to touch. Its lower-left corner is a reference position, its
 // side is in window points: the side does not grow with the page.
-struct TargetSquare {
-  Vec2 corner;
-  float side;
-};
+using scene_pictures::TargetSquare;
 
 // --- the tooth -------------------------------------------------------------------------------
 constexpr Vec2 kBackground{384, 512};

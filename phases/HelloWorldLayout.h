@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "phases/ScenePictures.h"
 
 // Where HelloWorld's tools wait, where they must be dragged and where they go once they have
 // worked, with the lengths of their motions. Positions are reference units of the 768 × 1024
@@ -11,10 +12,7 @@ using engine::Vec2;
 
 // A square that a dragged tool has to touch. Its lower-left corner is a reference position, its
 // side is in window points: the side does not grow with the page.
-struct TargetSquare {
-  Vec2 corner;
-  float side;
-};
+using scene_pictures::TargetSquare;
 
 // --- the panel -------------------------------------------------------------------------------
 constexpr Vec2 kSlot{384, 60};  // the one slot every tool button comes to

@@ -15,6 +15,11 @@ VynImage* add(engine::Node* layer, const char* picture, engine::Vec2 ref, int z)
 
 void placeAt(engine::Node* node, engine::Vec2 ref) { node->setPosition(layout::refPoint(ref.x, ref.y)); }
 
+bool reaches(const engine::Node* node, const TargetSquare& target) {
+  const engine::Rect square(layout::refX(target.corner.x), layout::refY(target.corner.y), target.side, target.side);
+  return node->boundingBox().intersectsRect(square);
+}
+
 void addClinicAndPanel(engine::Node* layer) {
   VynImage* background = add(layer, "fase1_bg_ipad.jpg", {384, 512}, 0);
   background->applyScaleX(layout::refScaleX(1));

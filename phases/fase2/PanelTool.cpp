@@ -34,9 +34,7 @@ void PanelTool::pick(Vec2 at) {
 
 bool PanelTool::dragTo(Vec2 at) {
   tool->setPosition(at);
-  const TargetSquare& target = places_.target;
-  const engine::Rect square(layout::refX(target.corner.x), layout::refY(target.corner.y), target.side, target.side);
-  return tool->boundingBox().intersectsRect(square);
+  return scene_pictures::reaches(tool, places_.target);
 }
 
 void PanelTool::giveBack() {

@@ -20,9 +20,7 @@ Vec2 offset(float x, float y) { return Vec2(x * layout::refScaleX(1), y * layout
 bool SwellingSyringe::hit(const VynImage* sprite) const { return hits(sprite, scene_.touchpoint); }
 
 bool SwellingSyringe::reaches(const VynImage* sprite, const SwellingTarget& target) {
-  const engine::Rect square(layout::refX(target.corner.x), layout::refY(target.corner.y), target.sidePoints,
-                            target.sidePoints);
-  return sprite->boundingBox().intersectsRect(square);
+  return scene_pictures::reaches(sprite, {target.corner, target.sidePoints});
 }
 
 void SwellingSyringe::onTouchBegan() {

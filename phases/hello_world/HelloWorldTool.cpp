@@ -12,8 +12,7 @@ bool HelloWorldTool::hit(const VynImage* sprite) const {
 }
 
 bool HelloWorldTool::reaches(const VynImage* sprite, const TargetSquare& target) {
-  const engine::Rect square(layout::refX(target.corner.x), layout::refY(target.corner.y), target.side, target.side);
-  return sprite->boundingBox().intersectsRect(square);
+  return scene_pictures::reaches(sprite, target);
 }
 
 void HelloWorldTool::arrive(VynImage* button, Vec2 slot, float duration) {
