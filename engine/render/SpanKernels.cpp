@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/render/FixedPoint.h"
 #include "engine/render/PixelOps.h"
 #include "engine/render/SpanKernelsAvx2.h"
 #include "engine/render/SpanKernelsAvx512.h"
@@ -170,6 +171,100 @@ void bilinearInsideBlendRun(uint8_t* destination, const uint8_t* texels, int wid
   for (int done = 0; done < n; done += kStretch) {
     const int count = n - done < kStretch ? n - done : kStretch;
     bilinearInsideRun(samples, texels, width, u + du * done, v + dv * done, du, dv, count);
+    if (tint != 0xFFFFFFFFu) modulateRun(samples, tint, count);
+    uint8_t* d = destination + static_cast<size_t>(done) * 4;
+    blend == FusedBlend::Over ? blendOverRun(d, samples, count) : blendEraseRun(d, samples, count);
+  }
+}
+
+namespace {
+
+// One sample across a texel row, its texels clamped to the row's ends.
+uint32_t acrossClamped(const uint8_t* row, int width, int64_t u) {
+  u = u < -kFixedOne ? -kFixedOne : u > (int64_t{width - 1} << kFixedBits) ? int64_t{width - 1} << kFixedBits : u;
+  const int x = static_cast<int>(u >> kFixedBits);
+  const size_t left = static_cast<size_t>(x < 0 ? 0 : x), right = static_cast<size_t>(x + 1 < width ? x + 1 : width - 1);
+  return pixel::lerp(pixel::load(row + left * 4), pixel::load(row + right * 4), static_cast<unsigned>(u >> 8) & 0xFF);
+}
+
+// acrossRun where every sample's two texels lie inside the row.
+void acrossInsideRun(uint32_t* out, const uint8_t* row, int width, int64_t u, int64_t du, int n) {
+  if (n <= 0) return;
+  if (useAvx512()) {
+    if (avx512::acrossInsideRun(out, row, width, u, du, n)) return;
+  } else if (useAvx2()) {
+    if (avx2::acrossInsideRun(out, row, width, u, du, n)) return;
+  }
+  auto texelPair = [&](int i, unsigned& weight) {
+    const int64_t p = u + du * i;
+    weight = static_cast<unsigned>(p >> 8) & 0xFF;
+    return row + static_cast<size_t>(p >> kFixedBits) * 4;
+  };
+  int i = 0;
+#if defined(__SSE2__)
+  // Two samples' texel pairs, widened: lefts in the low half, rights in the high half.
+  auto two = [&](int first) {
+    unsigned w0 = 0, w1 = 0;
+    const __m128i p0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texelPair(first, w0)));
+    const __m128i p1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texelPair(first + 1, w1)));
+    const __m128i pairs = _mm_shuffle_epi32(_mm_unpacklo_epi64(p0, p1), 0xD8);
+    const __m128i weights = _mm_set_epi16(static_cast<short>(w1), static_cast<short>(w1), static_cast<short>(w1),
+                                          static_cast<short>(w1), static_cast<short>(w0), static_cast<short>(w0),
+                                          static_cast<short>(w0), static_cast<short>(w0));
+    return lerpLanes(lowHalf(pairs, 0), lowHalf(pairs, 1), weights);
+  };
+  for (; i + 4 <= n; i += 4) store4(out + i, _mm_packus_epi16(two(i), two(i + 2)));
+#endif
+  for (; i < n; ++i) {
+    unsigned weight = 0;
+    const uint8_t* p = texelPair(i, weight);
+    out[i] = pixel::lerp(pixel::load(p), pixel::load(p + 4), weight);
+  }
+}
+
+}  // namespace
+
+void acrossRun(uint32_t* out, const uint8_t* row, int width, int64_t u, int64_t du, int n) {
+  // The samples whose texels lie inside form one stretch; those before and after it are clamped.
+  const int64_t lastColumn = int64_t{width - 1} << kFixedBits;
+  auto inside = [&](int i) {
+    const int64_t p = u + du * i;
+    return p >= 0 && p < lastColumn;
+  };
+  int first = 0, last = n;
+  for (; first < n && !inside(first); ++first) out[first] = acrossClamped(row, width, u + du * first);
+  for (; last > first && !inside(last - 1); --last) out[last - 1] = acrossClamped(row, width, u + du * (last - 1));
+  acrossInsideRun(out + first, row, width, u + du * first, du, last - first);
+}
+
+void downRun(uint32_t* out, const uint32_t* upper, const uint32_t* lower, unsigned down, int n) {
+  if (useAvx512()) return avx512::downRun(out, upper, lower, down, n);
+  if (useAvx2()) return avx2::downRun(out, upper, lower, down, n);
+#if defined(__SSE2__)
+  const __m128i weight = _mm_set1_epi16(static_cast<short>(down));
+#endif
+  inGroupsOfFour(
+      n,
+      [&](int i) {
+#if defined(__SSE2__)
+        const __m128i below = load4(lower + i);
+        store4(out + i, perChannel(load4(upper + i), [&](__m128i wideUpper, int half) {
+                 return lerpLanes(wideUpper, lowHalf(below, half), weight);
+               }));
+#endif
+      },
+      [&](int i) { out[i] = pixel::lerp(upper[i], lower[i], down); });
+}
+
+void downBlendRun(uint8_t* destination, const uint32_t* upper, const uint32_t* lower, unsigned down, int n,
+                  uint32_t tint, FusedBlend blend) {
+  if (useAvx512()) return avx512::downBlendRun(destination, upper, lower, down, n, tint, blend);
+  if (useAvx2()) return avx2::downBlendRun(destination, upper, lower, down, n, tint, blend);
+  constexpr int kStretch = 256;
+  alignas(16) uint32_t samples[kStretch];
+  for (int done = 0; done < n; done += kStretch) {
+    const int count = n - done < kStretch ? n - done : kStretch;
+    downRun(samples, upper + done, lower + done, down, count);
     if (tint != 0xFFFFFFFFu) modulateRun(samples, tint, count);
     uint8_t* d = destination + static_cast<size_t>(done) * 4;
     blend == FusedBlend::Over ? blendOverRun(d, samples, count) : blendEraseRun(d, samples, count);

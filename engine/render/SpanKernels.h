@@ -40,6 +40,21 @@ enum class FusedBlend { Over, Erase };
 void bilinearInsideBlendRun(uint8_t* destination, const uint8_t* texels, int width, int64_t u, int64_t v, int64_t du,
                             int64_t dv, int n, uint32_t tint, FusedBlend blend);
 
+// The two steps of a bilinear sample taken apart, for pictures whose rows all use the same
+// horizontal positions (axis-aligned): a texel row blended across once can serve every pixel row
+// that samples it.
+//
+// One texel row (`width` texels) blended across at positions u + i · du (16.16 texels less half a
+// texel): out[i] = pixel::lerp(row[left], row[right], weight), with the left and right texels
+// clamped to the row's first and last as bilinear sampling clamps them.
+void acrossRun(uint32_t* out, const uint8_t* row, int width, int64_t u, int64_t du, int n);
+// The step down between two rows blended across: out[i] = pixel::lerp(upper[i], lower[i], down).
+void downRun(uint32_t* out, const uint32_t* upper, const uint32_t* lower, unsigned down, int n);
+// downRun's samples multiplied by `tint` and blended onto the destination: the very result of
+// downRun, modulateRun and blendOverRun / blendEraseRun in turn.
+void downBlendRun(uint8_t* destination, const uint32_t* upper, const uint32_t* lower, unsigned down, int n,
+                  uint32_t tint, FusedBlend blend);
+
 // pixels[i] = pixels[i] · colour / 255 per channel, rounded.
 void modulateRun(uint32_t* pixels, uint32_t colour, int n);
 // pixels[i] = pixels[i] · colours[i] / 255 per channel, rounded.

@@ -235,6 +235,29 @@ PELLIWIG_AVX2 void blendRun(uint8_t* d, const uint32_t* s, int n) {
   }
 }
 
+// Eight samples of two rows blended down with one weight (the first `count` of them).
+PELLIWIG_AVX2 inline __m256i downEight(const uint32_t* upper, const uint32_t* lower, __m256i weight, int count) {
+  const __m256i live = firstLanes(count);
+  const __m256i above = count == 8 ? load8(upper) : _mm256_maskload_epi32(reinterpret_cast<const int*>(upper), live);
+  const __m256i below = count == 8 ? load8(lower) : _mm256_maskload_epi32(reinterpret_cast<const int*>(lower), live);
+  return _mm256_packus_epi16(lerpLanes(widenLow(above), widenLow(below), weight),
+                             lerpLanes(widenHigh(above), widenHigh(below), weight));
+}
+
+template <FusedBlend B>
+PELLIWIG_AVX2 void downBlendSamples(uint8_t* d, const uint32_t* upper, const uint32_t* lower, unsigned down, int n,
+                                    uint32_t tint) {
+  const __m256i weight = _mm256_set1_epi16(static_cast<short>(down));
+  const __m256i wideTint = widenLow(_mm256_set1_epi32(static_cast<int>(tint)));
+  const bool tinted = tint != 0xFFFFFFFFu;
+  for (int i = 0; i < n; i += 8) {
+    const int count = n - i < 8 ? n - i : 8;
+    _mm_prefetch(reinterpret_cast<const char*>(d + i * 4 + 512), _MM_HINT_T0);
+    const __m256i samples = downEight(upper + i, lower + i, weight, count);
+    blendEight<B>(d + i * 4, tinted ? modulate(samples, wideTint) : samples, firstLanes(count), count == 8);
+  }
+}
+
 }  // namespace
 
 bool supported() { return __builtin_cpu_supports("avx2"); }
@@ -294,6 +317,69 @@ PELLIWIG_AVX2 void blendAdditiveRun(uint8_t* d, const uint32_t* s, int n) {
 
 PELLIWIG_AVX2 void blendEraseRun(uint8_t* d, const uint32_t* s, int n) { blendRun<FusedBlend::Erase>(d, s, n); }
 
+PELLIWIG_AVX2 bool acrossInsideRun(uint32_t* out, const uint8_t* row, int width, int64_t u, int64_t du, int n) {
+  constexpr int64_t kLaneLimit = int64_t{1} << 30;
+  const int64_t lastU = u + du * (n - 1);
+  if (width >= (1 << 14) || u < 0 || lastU < 0 || u >= kLaneLimit || lastU >= kLaneLimit || du >= (1 << 24) ||
+      du <= -(1 << 24)) {
+    return false;
+  }
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i stepU = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(du)));
+  const __m256i one = _mm256_set1_epi32(1);
+  const auto* texels = reinterpret_cast<const int*>(row);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const int64_t firstU = u + du * i;
+    const __m256i pu = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(firstU)), stepU);
+    const __m256i columns = _mm256_srai_epi32(pu, 16);
+    const int firstColumn = static_cast<int>(firstU >> 16), lastColumn = static_cast<int>((firstU + du * 7) >> 16);
+    const int lowest = firstColumn < lastColumn ? firstColumn : lastColumn;
+    const int highest = firstColumn < lastColumn ? lastColumn : firstColumn;
+    __m256i left, right;
+    if (highest + 1 - lowest < 8 && lowest + 8 <= width) {
+      // All the texels in one eight-texel load.
+      const __m256i window = load8(row + static_cast<size_t>(lowest) * 4);
+      const __m256i inWindow = _mm256_sub_epi32(columns, _mm256_set1_epi32(lowest));
+      left = _mm256_permutevar8x32_epi32(window, inWindow);
+      right = _mm256_permutevar8x32_epi32(window, _mm256_add_epi32(inWindow, one));
+    } else {
+      left = _mm256_i32gather_epi32(texels, columns, 4);
+      right = _mm256_i32gather_epi32(texels, _mm256_add_epi32(columns, one), 4);
+    }
+    const __m256i across = _mm256_and_si256(_mm256_srli_epi32(pu, 8), _mm256_set1_epi32(0xFF));
+    const __m256i acrossLow = spreadWeights(across, _mm256_setr_epi32(0, 0, 1, 1, 4, 4, 5, 5));
+    const __m256i acrossHigh = spreadWeights(across, _mm256_setr_epi32(2, 2, 3, 3, 6, 6, 7, 7));
+    store8(out + i, _mm256_packus_epi16(lerpLanes(widenLow(left), widenLow(right), acrossLow),
+                                        lerpLanes(widenHigh(left), widenHigh(right), acrossHigh)));
+  }
+  for (; i < n; ++i) {
+    const int64_t p = u + du * i;
+    const uint8_t* t = row + static_cast<size_t>(p >> 16) * 4;
+    out[i] = pixel::lerp(pixel::load(t), pixel::load(t + 4), static_cast<unsigned>(p >> 8) & 0xFF);
+  }
+  return true;
+}
+
+PELLIWIG_AVX2 void downRun(uint32_t* out, const uint32_t* upper, const uint32_t* lower, unsigned down, int n) {
+  const __m256i weight = _mm256_set1_epi16(static_cast<short>(down));
+  for (int i = 0; i < n; i += 8) {
+    const int count = n - i < 8 ? n - i : 8;
+    const __m256i samples = downEight(upper + i, lower + i, weight, count);
+    if (count == 8) {
+      store8(out + i, samples);
+    } else {
+      _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), firstLanes(count), samples);
+    }
+  }
+}
+
+PELLIWIG_AVX2 void downBlendRun(uint8_t* destination, const uint32_t* upper, const uint32_t* lower, unsigned down,
+                                int n, uint32_t tint, FusedBlend blend) {
+  blend == FusedBlend::Over ? downBlendSamples<FusedBlend::Over>(destination, upper, lower, down, n, tint)
+                            : downBlendSamples<FusedBlend::Erase>(destination, upper, lower, down, n, tint);
+}
+
 PELLIWIG_AVX2 void fill(uint32_t* pixels, uint32_t value, size_t n) {
   const __m256i v = _mm256_set1_epi32(static_cast<int>(value));
   size_t i = 0;
@@ -325,6 +411,9 @@ void blendOverRun(uint8_t*, const uint32_t*, int) {}
 void blendAdditiveRun(uint8_t*, const uint32_t*, int) {}
 void blendEraseRun(uint8_t*, const uint32_t*, int) {}
 void fill(uint32_t*, uint32_t, size_t) {}
+bool acrossInsideRun(uint32_t*, const uint8_t*, int, int64_t, int64_t, int) { return false; }
+void downRun(uint32_t*, const uint32_t*, const uint32_t*, unsigned, int) {}
+void downBlendRun(uint8_t*, const uint32_t*, const uint32_t*, unsigned, int, uint32_t, FusedBlend) {}
 
 }  // namespace engine::raster::avx2
 

@@ -21,6 +21,12 @@ bool bilinearInsideBlendRun(uint8_t* destination, const uint8_t* texels, int wid
                             int64_t dv, int n, uint32_t tint, FusedBlend blend);
 void modulateRun(uint32_t* pixels, uint32_t colour, int n);
 void modulateRun(uint32_t* pixels, const uint32_t* colours, int n);
+// As raster::acrossRun for samples whose two texels lie inside the row; false (and nothing
+// written) when the row or the steps are too large for 32-bit lane arithmetic.
+bool acrossInsideRun(uint32_t* out, const uint8_t* row, int width, int64_t u, int64_t du, int n);
+void downRun(uint32_t* out, const uint32_t* upper, const uint32_t* lower, unsigned down, int n);
+void downBlendRun(uint8_t* destination, const uint32_t* upper, const uint32_t* lower, unsigned down, int n,
+                  uint32_t tint, FusedBlend blend);
 void blendOverRun(uint8_t* destination, const uint32_t* source, int n);
 void blendAdditiveRun(uint8_t* destination, const uint32_t* source, int n);
 void blendEraseRun(uint8_t* destination, const uint32_t* source, int n);

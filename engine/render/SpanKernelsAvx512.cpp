@@ -256,6 +256,46 @@ PELLIWIG_AVX512 void blendRun(uint8_t* d, const uint32_t* s, int n) {
   }
 }
 
+// The lanes below `count` (at most sixteen).
+inline __mmask16 firstLanes(int count) {
+  return count >= 16 ? static_cast<__mmask16>(0xFFFF) : static_cast<__mmask16>((1u << count) - 1);
+}
+
+// Each sample's left and right texels (texel columns `columns` and one more) of one row, when they
+// all lie within 32 texels from column `lowest`: two loads, masked at the row's end, and permutes.
+PELLIWIG_AVX512 inline void pairsFromWindow(const uint8_t* row, int width, int lowest, __m512i columns,
+                                            __m512i& left, __m512i& right) {
+  const int available = width - lowest;
+  const uint8_t* window = row + static_cast<size_t>(lowest) * 4;
+  const __m512i first = _mm512_maskz_loadu_epi32(firstLanes(available), window);
+  const __m512i second = _mm512_maskz_loadu_epi32(firstLanes(available - 16 > 0 ? available - 16 : 0), window + 64);
+  const __m512i inWindow = _mm512_sub_epi32(columns, _mm512_set1_epi32(lowest));
+  left = _mm512_permutex2var_epi32(first, inWindow, second);
+  right = _mm512_permutex2var_epi32(first, _mm512_add_epi32(inWindow, _mm512_set1_epi32(1)), second);
+}
+
+// Sixteen samples of two rows blended down with one weight, as 16-bit lanes in unpack order.
+PELLIWIG_AVX512 inline __m512i downSixteen(const uint32_t* upper, const uint32_t* lower, __m512i weight,
+                                           __mmask16 live) {
+  const __m512i above = _mm512_maskz_loadu_epi32(live, upper), below = _mm512_maskz_loadu_epi32(live, lower);
+  return _mm512_packus_epi16(lerpLanes(widenLow(above), widenLow(below), weight),
+                             lerpLanes(widenHigh(above), widenHigh(below), weight));
+}
+
+template <FusedBlend B>
+PELLIWIG_AVX512 void downBlendSamples(uint8_t* d, const uint32_t* upper, const uint32_t* lower, unsigned down,
+                                      int n, uint32_t tint) {
+  const __m512i weight = _mm512_set1_epi16(static_cast<short>(down));
+  const __m512i wideTint = widenLow(_mm512_set1_epi32(static_cast<int>(tint)));
+  const bool tinted = tint != 0xFFFFFFFFu;
+  for (int i = 0; i < n; i += 16) {
+    const __mmask16 live = firstLanes(n - i);
+    _mm_prefetch(reinterpret_cast<const char*>(d + i * 4 + 512), _MM_HINT_T0);
+    const __m512i samples = downSixteen(upper + i, lower + i, weight, live);
+    blendSixteen<B>(d + i * 4, tinted ? modulate(samples, wideTint) : samples, live);
+  }
+}
+
 }  // namespace
 
 bool supported() { return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"); }
@@ -280,6 +320,57 @@ PELLIWIG_AVX512 void blendOverRun(uint8_t* d, const uint32_t* s, int n) { blendR
 
 PELLIWIG_AVX512 void blendEraseRun(uint8_t* d, const uint32_t* s, int n) { blendRun<FusedBlend::Erase>(d, s, n); }
 
+PELLIWIG_AVX512 bool acrossInsideRun(uint32_t* out, const uint8_t* row, int width, int64_t u, int64_t du, int n) {
+  constexpr int64_t kLaneLimit = int64_t{1} << 30;
+  const int64_t lastU = u + du * (n - 1);
+  if (width >= (1 << 14) || u < 0 || lastU < 0 || u >= kLaneLimit || lastU >= kLaneLimit || du >= (1 << 24) ||
+      du <= -(1 << 24)) {
+    return false;
+  }
+  const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  const __m512i stepU = _mm512_mullo_epi32(lanes, _mm512_set1_epi32(static_cast<int>(du)));
+  const __m512i lowOrder = _mm512_setr_epi32(0, 0, 1, 1, 4, 4, 5, 5, 8, 8, 9, 9, 12, 12, 13, 13);
+  const __m512i highOrder = _mm512_setr_epi32(2, 2, 3, 3, 6, 6, 7, 7, 10, 10, 11, 11, 14, 14, 15, 15);
+  for (int i = 0; i < n; i += 16) {
+    const int count = n - i < 16 ? n - i : 16;
+    const __mmask16 live = firstLanes(count);
+    const int64_t firstU = u + du * i;
+    const __m512i pu = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(firstU)), stepU);
+    const __m512i columns = _mm512_srai_epi32(pu, 16);
+    const int firstColumn = static_cast<int>(firstU >> 16), lastColumn = static_cast<int>((firstU + du * (count - 1)) >> 16);
+    const int lowest = firstColumn < lastColumn ? firstColumn : lastColumn;
+    const int highest = firstColumn < lastColumn ? lastColumn : firstColumn;
+    __m512i left, right;
+    if (highest + 1 - lowest < 32) {
+      pairsFromWindow(row, width, lowest, columns, left, right);
+    } else {
+      left = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), live, columns, row, 4);
+      right = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), live, _mm512_add_epi32(columns, _mm512_set1_epi32(1)),
+                                          row, 4);
+    }
+    const __m512i across = _mm512_and_si512(_mm512_srli_epi32(pu, 8), _mm512_set1_epi32(0xFF));
+    const __m512i samples = _mm512_packus_epi16(lerpLanes(widenLow(left), widenLow(right), spreadWeights(across, lowOrder)),
+                                                lerpLanes(widenHigh(left), widenHigh(right), spreadWeights(across, highOrder)));
+    live == 0xFFFF ? store16(out + i, samples) : _mm512_mask_storeu_epi32(out + i, live, samples);
+  }
+  return true;
+}
+
+PELLIWIG_AVX512 void downRun(uint32_t* out, const uint32_t* upper, const uint32_t* lower, unsigned down, int n) {
+  const __m512i weight = _mm512_set1_epi16(static_cast<short>(down));
+  for (int i = 0; i < n; i += 16) {
+    const __mmask16 live = firstLanes(n - i);
+    const __m512i samples = downSixteen(upper + i, lower + i, weight, live);
+    live == 0xFFFF ? store16(out + i, samples) : _mm512_mask_storeu_epi32(out + i, live, samples);
+  }
+}
+
+PELLIWIG_AVX512 void downBlendRun(uint8_t* destination, const uint32_t* upper, const uint32_t* lower, unsigned down,
+                                  int n, uint32_t tint, FusedBlend blend) {
+  blend == FusedBlend::Over ? downBlendSamples<FusedBlend::Over>(destination, upper, lower, down, n, tint)
+                            : downBlendSamples<FusedBlend::Erase>(destination, upper, lower, down, n, tint);
+}
+
 }  // namespace engine::raster::avx512
 
 #else
@@ -294,6 +385,9 @@ bool bilinearInsideBlendRun(uint8_t*, const uint8_t*, int, int64_t, int64_t, int
 }
 void blendOverRun(uint8_t*, const uint32_t*, int) {}
 void blendEraseRun(uint8_t*, const uint32_t*, int) {}
+bool acrossInsideRun(uint32_t*, const uint8_t*, int, int64_t, int64_t, int) { return false; }
+void downRun(uint32_t*, const uint32_t*, const uint32_t*, unsigned, int) {}
+void downBlendRun(uint8_t*, const uint32_t*, const uint32_t*, unsigned, int, uint32_t, FusedBlend) {}
 
 }  // namespace engine::raster::avx512
 

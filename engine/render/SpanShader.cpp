@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/render/AcrossRowCache.h"
+#include "engine/render/FixedPoint.h"
 #include "engine/render/PixelOps.h"
 #include "engine/render/SpanKernels.h"
 
@@ -14,23 +16,6 @@ using pixel::alpha;
 using pixel::channel;
 
 enum class BlendMode { Over, Additive, Erase, Generic };
-
-constexpr int kFixedBits = 16;
-constexpr int64_t kFixedOne = int64_t{1} << kFixedBits;
-
-// Rounds half away from zero.
-inline int64_t roundToInt(double value) {
-  return value >= 0 ? static_cast<int64_t>(value + 0.5) : -static_cast<int64_t>(0.5 - value);
-}
-
-// 16.16 fixed point, limited to ±2^40 so that stepping across any span cannot overflow; only
-// degenerate triangles come near the limit.
-inline int64_t toFixed(double value) {
-  constexpr double kLimit = static_cast<double>(int64_t{1} << 40);
-  const double scaled = value * kFixedOne;
-  if (std::fabs(scaled) <= kLimit) return roundToInt(scaled);
-  return scaled > 0 ? int64_t{1} << 40 : scaled < 0 ? -(int64_t{1} << 40) : 0;  // NaN: 0
-}
 
 unsigned factor(BlendFactor f, int index, uint32_t s, uint32_t d) {
   switch (f) {
@@ -422,6 +407,7 @@ void shadeRectangle(const ShadeInputs& in, SpanFunction span, uint8_t* pixels, s
   const uint8_t* texels = nullptr;
   ptrdiff_t texelStep = 0;
   const bool oneToOne = oneToOneRows(in, uLeft, vLeft, x0, x1, y0, y1, texels, texelStep);
+  if (!oneToOne && shadeFromAcrossRows(in, pixels, stride, x0, x1, y0, y1)) return;
   for (int y = y0; y < y1; ++y) {
     uint8_t* row = pixels + stride * static_cast<size_t>(y);
     if (y + 1 < y1) prefetchRow(row + stride, x0, x1);

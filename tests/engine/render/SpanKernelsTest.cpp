@@ -196,6 +196,74 @@ TEST_P(SpanKernelsTest, BilinearInsideBlendMatchesTheSampleTintAndBlendOfEachPix
   }
 }
 
+// One texel row blended across at u (16.16 texels), clamped at the row's ends: before the first
+// texel's centre the first texel, past the last one's the last.
+uint32_t acrossSample(const std::vector<uint8_t>& row, int width, int64_t u) {
+  auto texel = [&](int64_t x) { return pixel::load(&row[static_cast<size_t>(x) * 4]); };
+  if (u < 0) return texel(0);
+  if (u >= (int64_t{width - 1} << 16)) return texel(width - 1);
+  return pixel::lerp(texel(u >> 16), texel((u >> 16) + 1), static_cast<unsigned>(u >> 8) & 0xFF);
+}
+
+// Every run length, growing and shrinking steps both ways, starting before the row, inside it and
+// past it, on rows of one, two and more texels; the word after the run stays untouched.
+TEST_P(SpanKernelsTest, AcrossRunMatchesTheClampedSampleOfEachPixel) {
+  const int64_t steps[] = {0, 50412, -50412, 65536, -65536, 20000, -20000, 163840, -163840};
+  for (const int width : {1, 2, 13, 90}) {
+    const std::vector<uint8_t> row = bytesOf(pixels(width));
+    for (const int64_t du : steps) {
+      for (int n = 0; n <= 40; ++n) {
+        for (int round = 0; round < 4; ++round) {
+          const int64_t u0 = static_cast<int64_t>(random() % static_cast<unsigned>((width + 5) << 16)) - (3 << 16);
+          std::vector<uint32_t> out(static_cast<size_t>(n) + 1, 0x12345678u);
+          acrossRun(out.data(), row.data(), width, u0, du, n);
+          for (int i = 0; i < n; ++i) {
+            ASSERT_EQ(out[static_cast<size_t>(i)], acrossSample(row, width, u0 + du * i))
+                << "width " << width << " u0 " << u0 << " du " << du << " n " << n << " i " << i;
+          }
+          ASSERT_EQ(out[static_cast<size_t>(n)], 0x12345678u) << "past the run, n " << n;
+        }
+      }
+    }
+  }
+}
+
+// The step down alone and with the tint and blend fused give what the per-pixel functions give,
+// at every run length, and leave the pixel after the run alone.
+TEST_P(SpanKernelsTest, DownRunsMatchTheLerpTintAndBlendOfEachPixel) {
+  const struct {
+    FusedBlend fused;
+    BlendFunc blend;
+  } blends[] = {{FusedBlend::Over, {BlendFactor::One, BlendFactor::OneMinusSrcAlpha}},
+                {FusedBlend::Erase, {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha}}};
+  const uint32_t tints[] = {0xFFFFFFFFu, pixel::pack(200, 120, 40, 200), pixel::pack(0, 0, 0, 0)};
+  for (int n = 0; n <= 40; ++n) {
+    const auto upper = pixels(n), lower = pixels(n), destination = pixels(n + 1);
+    for (const unsigned down : {0u, 1u, 77u, 128u, 255u}) {
+      std::vector<uint32_t> out(static_cast<size_t>(n) + 1, 0x12345678u);
+      downRun(out.data(), upper.data(), lower.data(), down, n);
+      for (int i = 0; i < n; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        ASSERT_EQ(out[k], pixel::lerp(upper[k], lower[k], down)) << "n " << n << " i " << i << " down " << down;
+      }
+      ASSERT_EQ(out[static_cast<size_t>(n)], 0x12345678u) << "past the run, n " << n;
+      for (const auto& b : blends) {
+        for (const uint32_t tint : tints) {
+          std::vector<uint8_t> blended = bytesOf(destination);
+          downBlendRun(blended.data(), upper.data(), lower.data(), down, n, tint, b.fused);
+          for (int i = 0; i < n; ++i) {
+            const size_t k = static_cast<size_t>(i);
+            const uint32_t source = pixel::modulate(pixel::lerp(upper[k], lower[k], down), tint);
+            ASSERT_EQ(wordAt(blended, k), blendPixel(source, destination[k], b.blend))
+                << "n " << n << " i " << i << " down " << down << " tint " << tint << " blend " << int(b.fused);
+          }
+          ASSERT_EQ(wordAt(blended, static_cast<size_t>(n)), destination[static_cast<size_t>(n)]) << "past, n " << n;
+        }
+      }
+    }
+  }
+}
+
 TEST_P(SpanKernelsTest, BlendsAndFillsHandleEveryRunLength) {
   for (int n = 0; n <= 35; ++n) {
     const auto source = pixels(n), destination = pixels(n);
