@@ -1,7 +1,7 @@
 // Timings of the span kernels on their own, per instruction-set level: bilinear sampling along a
 // row (an unturned picture) and across rows (a turned one), the OVER blend, and the samples laid
-// OVER in one pass (against the sum of the first two); then whole draws through the renderer: a
-// brush stroke and scaled sprites.
+// OVER in one pass (against the sum of the first two), the across and down halves of enlarged
+// unturned samples; then whole draws through the renderer: a brush stroke and scaled sprites.
 
 #include <benchmark/benchmark.h>
 
@@ -76,6 +76,37 @@ void sampleOver(benchmark::State& state, bool turned) {
 
 void BM_BilinearOverAlongRow(benchmark::State& state) { sampleOver(state, false); }
 void BM_BilinearOverTurned(benchmark::State& state) { sampleOver(state, true); }
+
+// The two halves of an enlarged unturned picture's samples: one texel row blended across at scale
+// 1.3 (made once for the pixel rows that share it), and the step down between two such rows laid
+// OVER a row of the target, tinted or not.
+void BM_AcrossRow(benchmark::State& state) {
+  if (!useLevel(state)) return;
+  const std::vector<uint8_t> picture = texels();
+  std::vector<uint32_t> out(kRun);
+  int64_t row = 0;
+  for (auto _ : state) {
+    acrossRun(out.data(), picture.data() + (10 + row++ % 64) * kTexture * 4, kTexture, 3 << 16, 50412, kRun);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kRun);
+  setKernelLevel(bestKernelLevel());
+}
+
+void BM_DownOver(benchmark::State& state) {
+  if (!useLevel(state)) return;
+  const std::vector<uint8_t> picture = texels();
+  const auto* upper = reinterpret_cast<const uint32_t*>(picture.data());
+  std::vector<uint8_t> destination(kRun * 4, 100);
+  const uint32_t tint = state.range(1) == 0 ? 0xFFFFFFFFu : 0xC0A08060u;
+  unsigned down = 0;
+  for (auto _ : state) {
+    downBlendRun(destination.data(), upper, upper + kTexture, down++ & 0xFF, kRun, tint, FusedBlend::Over);
+    benchmark::DoNotOptimize(destination.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kRun);
+  setKernelLevel(bestKernelLevel());
+}
 
 void BM_BlendOver(benchmark::State& state) {
   if (!useLevel(state)) return;
@@ -161,6 +192,8 @@ BENCHMARK(BM_SpritesScaled)->ArgNames({"level", "degrees"})->ArgsProduct({{0, 1,
 BENCHMARK(BM_BilinearAlongRow)->ArgName("level")->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(BM_BilinearTurned)->ArgName("level")->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(BM_BlendOver)->ArgName("level")->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_AcrossRow)->ArgName("level")->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_DownOver)->ArgNames({"level", "tinted"})->ArgsProduct({{0, 1, 2}, {0, 1}});
 BENCHMARK(BM_BilinearOverAlongRow)->ArgNames({"level", "tinted"})->ArgsProduct({{0, 1, 2}, {0, 1}});
 BENCHMARK(BM_BilinearOverTurned)->ArgNames({"level", "tinted"})->ArgsProduct({{0, 1, 2}, {0, 1}});
 
