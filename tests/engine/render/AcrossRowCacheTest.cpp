@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/KernelLevelTesting.h"
 #include "engine/render/PixelOps.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -67,14 +68,8 @@ const std::vector<RectangleCase>& rectangleCases() {
   return cases;
 }
 
-class AcrossRowCacheTest : public testing::TestWithParam<KernelLevel> {
+class AcrossRowCacheTest : public level_testing::AtEveryKernelLevel {
  protected:
-  void SetUp() override {
-    setKernelLevel(GetParam());
-    if (kernelLevel() != GetParam()) GTEST_SKIP() << "this processor lacks the instruction set";
-  }
-  void TearDown() override { setKernelLevel(bestKernelLevel()); }
-
   std::vector<uint8_t> randomBytes(size_t n) {
     std::vector<uint8_t> out(n);
     for (uint8_t& b : out) b = static_cast<uint8_t>(random() % 4 == 0 ? (random() % 2) * 255 : random() % 256);
@@ -165,17 +160,7 @@ TEST_P(AcrossRowCacheTest, LeavesOtherRectanglesToTheSpanRoutine) {
   }
 }
 
-std::string levelName(const testing::TestParamInfo<KernelLevel>& level) {
-  switch (level.param) {
-    case KernelLevel::Portable: return "Portable";
-    case KernelLevel::Avx2: return "Avx2";
-    case KernelLevel::Avx512: break;
-  }
-  return "Avx512";
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, AcrossRowCacheTest,
-                         testing::Values(KernelLevel::Portable, KernelLevel::Avx2, KernelLevel::Avx512), levelName);
+INSTANTIATE_TEST_SUITE_P(Levels, AcrossRowCacheTest, level_testing::everyKernelLevel(), level_testing::levelName);
 
 // Through the renderer: enlarged sprites large enough to be shared among the band threads, tinted
 // or not, mirrored, reaching past the target, with the blends the game uses; the same pixels on

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/KernelLevelTesting.h"
 #include "engine/render/PixelOps.h"
 #include "engine/render/SpanShader.h"
 
@@ -14,16 +15,8 @@ namespace {
 
 constexpr int kRun = 39;  // not a multiple of the four pixels done at once, so the tail is covered
 
-// Every test runs once per instruction-set level this processor has: each level must give
-// exactly the per-pixel functions' results.
-class SpanKernelsTest : public testing::TestWithParam<KernelLevel> {
+class SpanKernelsTest : public level_testing::AtEveryKernelLevel {
  protected:
-  void SetUp() override {
-    setKernelLevel(GetParam());
-    if (kernelLevel() != GetParam()) GTEST_SKIP() << "this processor lacks the instruction set";
-  }
-  void TearDown() override { setKernelLevel(bestKernelLevel()); }
-
   // Random pixels, half of them valid premultiplied colours and half anything at all, with
   // plenty of the special alphas 0 and 255.
   std::vector<uint32_t> pixels(int n) {
@@ -148,6 +141,15 @@ void forEachInsideRun(std::mt19937& random, int width, Check check) {
   }
 }
 
+// The blends that take samples straight from their kernels, and the general blend they match.
+constexpr struct {
+  FusedBlend fused;
+  BlendFunc blend;
+} kFusedBlends[] = {{FusedBlend::Over, {BlendFactor::One, BlendFactor::OneMinusSrcAlpha}},
+                    {FusedBlend::Erase, {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha}}};
+// White (no tint), a colour, and transparent.
+constexpr uint32_t kTints[] = {0xFFFFFFFFu, pixel::pack(200, 120, 40, 200), pixel::pack(0, 0, 0, 0)};
+
 // Narrow pictures make runs reach the last columns, where no whole window of texels follows;
 // wide ones let shrinking steps (several texels a sample) take their windowed path.
 constexpr int kNarrowWidth = 13, kWideWidth = 90, kPictureHeight = 9;
@@ -169,18 +171,12 @@ TEST_P(SpanKernelsTest, BilinearInsideHandlesEveryRunLengthDirectionAndRowEnd) {
 // The samples tinted and blended in one pass give what the per-pixel functions give, and leave the
 // pixels after the run alone.
 TEST_P(SpanKernelsTest, BilinearInsideBlendMatchesTheSampleTintAndBlendOfEachPixel) {
-  const struct {
-    FusedBlend fused;
-    BlendFunc blend;
-  } blends[] = {{FusedBlend::Over, {BlendFactor::One, BlendFactor::OneMinusSrcAlpha}},
-                {FusedBlend::Erase, {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha}}};
-  const uint32_t tints[] = {0xFFFFFFFFu, pixel::pack(200, 120, 40, 200), pixel::pack(0, 0, 0, 0)};
   for (const int kW : {kNarrowWidth, kWideWidth}) {
     const std::vector<uint8_t> texels = bytesOf(pixels(kW * kPictureHeight));
     forEachInsideRun(random, kW, [&](int64_t u0, int64_t v0, int64_t du, int64_t dv, int n) {
       const std::vector<uint32_t> destination = pixels(n + 1);
-      for (const auto& b : blends) {
-        for (const uint32_t tint : tints) {
+      for (const auto& b : kFusedBlends) {
+        for (const uint32_t tint : kTints) {
           std::vector<uint8_t> out = bytesOf(destination);
           bilinearInsideBlendRun(out.data(), texels.data(), kW, u0, v0, du, dv, n, tint, b.fused);
           for (int i = 0; i < n; ++i) {
@@ -231,12 +227,6 @@ TEST_P(SpanKernelsTest, AcrossRunMatchesTheClampedSampleOfEachPixel) {
 // The step down alone and with the tint and blend fused give what the per-pixel functions give,
 // at every run length, and leave the pixel after the run alone.
 TEST_P(SpanKernelsTest, DownRunsMatchTheLerpTintAndBlendOfEachPixel) {
-  const struct {
-    FusedBlend fused;
-    BlendFunc blend;
-  } blends[] = {{FusedBlend::Over, {BlendFactor::One, BlendFactor::OneMinusSrcAlpha}},
-                {FusedBlend::Erase, {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha}}};
-  const uint32_t tints[] = {0xFFFFFFFFu, pixel::pack(200, 120, 40, 200), pixel::pack(0, 0, 0, 0)};
   for (int n = 0; n <= 40; ++n) {
     const auto upper = pixels(n), lower = pixels(n), destination = pixels(n + 1);
     for (const unsigned down : {0u, 1u, 77u, 128u, 255u}) {
@@ -247,8 +237,8 @@ TEST_P(SpanKernelsTest, DownRunsMatchTheLerpTintAndBlendOfEachPixel) {
         ASSERT_EQ(out[k], pixel::lerp(upper[k], lower[k], down)) << "n " << n << " i " << i << " down " << down;
       }
       ASSERT_EQ(out[static_cast<size_t>(n)], 0x12345678u) << "past the run, n " << n;
-      for (const auto& b : blends) {
-        for (const uint32_t tint : tints) {
+      for (const auto& b : kFusedBlends) {
+        for (const uint32_t tint : kTints) {
           std::vector<uint8_t> blended = bytesOf(destination);
           downBlendRun(blended.data(), upper.data(), lower.data(), down, n, tint, b.fused);
           for (int i = 0; i < n; ++i) {
@@ -283,17 +273,7 @@ TEST_P(SpanKernelsTest, BlendsAndFillsHandleEveryRunLength) {
   }
 }
 
-std::string levelName(const testing::TestParamInfo<KernelLevel>& level) {
-  switch (level.param) {
-    case KernelLevel::Portable: return "Portable";
-    case KernelLevel::Avx2: return "Avx2";
-    case KernelLevel::Avx512: break;
-  }
-  return "Avx512";
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, SpanKernelsTest,
-                         testing::Values(KernelLevel::Portable, KernelLevel::Avx2, KernelLevel::Avx512), levelName);
+INSTANTIATE_TEST_SUITE_P(Levels, SpanKernelsTest, level_testing::everyKernelLevel(), level_testing::levelName);
 
 }  // namespace
 }  // namespace engine::raster
