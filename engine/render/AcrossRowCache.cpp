@@ -9,8 +9,9 @@
 namespace engine::raster {
 namespace {
 
-// Columns shaded per pass down the rectangle: the two cached rows stay in the first-level cache.
-constexpr int kStrip = 256;
+// Columns shaded per pass down the rectangle: the two cached rows (8 KB each at most) stay in the
+// first-level cache. Wider rectangles, rare, are shaded in passes of this many columns.
+constexpr int kWidestPass = 2048;
 
 // The two texel rows of bilinear samples at row position v (16.16 texels less half a texel) and
 // the weight between them, clamped to the texture's first and last rows as sampling clamps them.
@@ -25,10 +26,10 @@ TexelRows texelRowsAt(int64_t v, int height) {
   return {std::max(y, 0), std::min(y + 1, height - 1), static_cast<unsigned>(v >> 8) & 0xFF};
 }
 
-// The last two texel rows blended across at one strip's column positions.
+// The last two texel rows blended across at one pass's column positions.
 class AcrossRows {
  public:
-  AcrossRows(const ShadeInputs& in, int count) : in_(in), count_(count) {}
+  AcrossRows(const ShadeInputs& in, int count) : in_(in), count_(count), ahead_(in.v.ddy >= 0 ? 1 : -1) {}
 
   // The column positions of the pixel row about to be shaded: its first sample's u. Rows made
   // for other positions are forgotten.
@@ -36,6 +37,11 @@ class AcrossRows {
     if (u == u_) return;
     u_ = u;
     for (Slot& slot : slots_) slot.texelRow = -1;
+    const int64_t last = u + in_.uStep * (count_ - 1);
+    const int64_t lowest = std::max<int64_t>(std::min(u, last) >> kFixedBits, 0);
+    const int64_t highest = std::min<int64_t>((std::max(u, last) >> kFixedBits) + 1, in_.textureWidth - 1);
+    firstByte_ = static_cast<size_t>(lowest) * 4;
+    endByte_ = lowest <= highest ? static_cast<size_t>(highest + 1) * 4 : firstByte_;
   }
 
   // Texel row `texelRow` blended across, made now unless kept; the row `keep` stays kept.
@@ -47,27 +53,40 @@ class AcrossRows {
     const bool keepFirst = keep >= 0 && slots_[0].texelRow == keep;
     const bool onlyFirstInUse = slots_[0].texelRow >= 0 && slots_[1].texelRow < 0;
     Slot& slot = keepFirst || onlyFirstInUse ? slots_[1] : slots_[0];
-    const size_t rowBytes = static_cast<size_t>(in_.textureWidth) * 4;
-    acrossRun(slot.pixels, in_.texels + rowBytes * static_cast<size_t>(texelRow), in_.textureWidth, u_, in_.uStep,
-              count_);
+    acrossRun(slot.pixels, texelRow0(texelRow), in_.textureWidth, u_, in_.uStep, count_);
     slot.texelRow = texelRow;
+    prefetchTexelRow(texelRow + ahead_);
     return slot.pixels;
   }
 
  private:
+  const uint8_t* texelRow0(int texelRow) const {
+    return in_.texels + static_cast<size_t>(in_.textureWidth) * 4 * static_cast<size_t>(texelRow);
+  }
+
+  // The texels the next row to be made will read: a large picture's rows come from memory.
+  void prefetchTexelRow(int texelRow) const {
+    if (texelRow < 0 || texelRow >= in_.textureHeight) return;
+    const uint8_t* row = texelRow0(texelRow);
+    constexpr size_t kLine = 64;
+    for (size_t at = firstByte_ & ~(kLine - 1); at < endByte_; at += kLine) __builtin_prefetch(row + at);
+  }
+
   struct Slot {
     int texelRow = -1;
-    alignas(64) uint32_t pixels[kStrip];
+    alignas(64) uint32_t pixels[kWidestPass];
   };
   const ShadeInputs& in_;
   const int count_;
+  const int ahead_;  // the way the texel rows go as the pixel rows go down
   int64_t u_ = std::numeric_limits<int64_t>::min();
+  size_t firstByte_ = 0, endByte_ = 0;  // the texels a row's samples read
   Slot slots_[2];
 };
 
 bool isPair(BlendFunc blend, BlendFactor src, BlendFactor dst) { return blend == BlendFunc{src, dst}; }
 
-// One strip of one pixel row: the step down between its two texel rows, tinted and blended.
+// One pass of one pixel row: the step down between its two texel rows, tinted and blended.
 void shadeRow(const ShadeInputs& in, const uint32_t* upper, const uint32_t* lower, unsigned down, uint8_t* d, int n) {
   const uint32_t tint = in.color == ColorMode::White ? 0xFFFFFFFFu : in.constantColor;
   if (isPair(in.blend, BlendFactor::One, BlendFactor::OneMinusSrcAlpha)) {
@@ -76,13 +95,15 @@ void shadeRow(const ShadeInputs& in, const uint32_t* upper, const uint32_t* lowe
   if (isPair(in.blend, BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha)) {
     return downBlendRun(d, upper, lower, down, n, tint, FusedBlend::Erase);
   }
-  alignas(16) uint32_t samples[kStrip];
-  downRun(samples, upper, lower, down, n);
-  if (in.color == ColorMode::Constant) modulateRun(samples, tint, n);
-  if (isPair(in.blend, BlendFactor::SrcAlpha, BlendFactor::One)) {
-    blendAdditiveRun(d, samples, n);
-  } else {
-    blendGenericRun(d, samples, n, in.blend);
+  constexpr int kStretch = 256;
+  alignas(16) uint32_t samples[kStretch];
+  const bool additive = isPair(in.blend, BlendFactor::SrcAlpha, BlendFactor::One);
+  for (int done = 0; done < n; done += kStretch) {
+    const int count = std::min(kStretch, n - done);
+    downRun(samples, upper + done, lower + done, down, count);
+    if (in.color == ColorMode::Constant) modulateRun(samples, tint, count);
+    uint8_t* at = d + static_cast<size_t>(done) * 4;
+    additive ? blendAdditiveRun(at, samples, count) : blendGenericRun(at, samples, count, in.blend);
   }
 }
 
@@ -101,8 +122,8 @@ bool shadeFromAcrossRows(const ShadeInputs& in, uint8_t* pixels, size_t stride, 
   }
   // Each row's positions exactly as the span routine finds them, from the rectangle's left column.
   const double cx = x0 + 0.5;
-  for (int strip = x0; strip < x1; strip += kStrip) {
-    const int n = std::min(kStrip, x1 - strip);
+  for (int strip = x0; strip < x1; strip += kWidestPass) {
+    const int n = std::min(kWidestPass, x1 - strip);
     AcrossRows rows(in, n);
     for (int y = y0; y < y1; ++y) {
       const double cy = y + 0.5;

@@ -61,7 +61,8 @@ const std::vector<RectangleCase>& rectangleCases() {
       showing("one-pixel sprite", 1, 1, 4, 7, 2, 5, -0.3, 0.4, -0.2, 0.3),
       showing("one pixel wide", 13, 11, 6, 7, 1, 15, 5.5, 1 / 1.3, -0.5, 1 / 1.3),
       showing("odd width, one row", 13, 11, 2, 19, 7, 8, -0.1, 1 / 1.3, 4.5, 1 / 1.3),
-      showing("wider than one pass", 300, 5, 1, 302, 1, 8, -0.45, 0.998, -0.5, 0.5),
+      showing("wider than a blend's stretch", 300, 5, 1, 302, 1, 8, -0.45, 0.998, -0.5, 0.5),
+      showing("wider than one pass", 300, 5, 1, 2102, 1, 6, -0.45, 300 / 2101.0, -0.5, 0.5),
       // The positions creep along as the rows go down, so the rows' columns change now and then.
       showing("columns moving from row to row", 13, 11, 2, 19, 1, 30, -0.5, 1 / 1.3, -0.5, 1 / 3.0, 3e-6),
   };
