@@ -2,9 +2,8 @@
 
 #include <functional>
 
+#include "phases/WaterRinse.h"
 #include "phases/fase3/Fase3Steps.h"
-
-class WaterTools;
 
 namespace fase3 {
 
@@ -12,18 +11,11 @@ namespace fase3 {
 // here. The shower fills the patient's mouth with water, then the water remover drains it. Each
 // pick, finish and release adds the patient's faces and the frame's tool-hold mode to the shared
 // tools' own steps.
-class Rinse {
+class Rinse final : public WaterRinse {
  public:
   // `toolsoundon` is the scene's flag of the held tool's looping sound.
-  Rinse(Scene& scene, WaterTools& water, int& toolsoundon) : scene_(scene), water_(water), toolsoundon_(toolsoundon) {}
-  Rinse(const Rinse&) = delete;
-  Rinse& operator=(const Rinse&) = delete;
+  Rinse(Scene& scene, WaterTools& water, int& toolsoundon) : WaterRinse(scene, water), toolsoundon_(toolsoundon) {}
 
-  // The touch steps, which test the two water tools' own states only: the shower can be picked
-  // while it waits in the panel, the water remover once the shower is done.
-  void onTouchBegan();
-  void onTouchMoved();
-  void onTouchEnded();
   // What the scene does once the mouth is drained.
   void whenDrained(std::function<void()> next) { drained_ = std::move(next); }
 
@@ -31,17 +23,15 @@ class Rinse {
   void showerArrives();
 
  private:
-  void pickShower();
-  void dragShower();
+  void pickShower() override;
+  void dragShower() override;
   void finishShower();
-  void releaseShower();
-  void pickWaterRemover();
-  void dragWaterRemover();
+  void releaseShower() override;
+  void pickWaterRemover() override;
+  void dragWaterRemover() override;
   void finishWaterRemover();
-  void releaseWaterRemover();
+  void releaseWaterRemover() override;
 
-  Scene& scene_;
-  WaterTools& water_;
   int& toolsoundon_;
   std::function<void()> drained_;
 };

@@ -9,23 +9,6 @@
 
 namespace fase4 {
 
-void Rinse::onTouchBegan() {
-  if (water_.showerstate == 0 && hits(water_.showerbtn, scene_.touchpoint)) pickShower();
-  if (water_.waterremoverstate == 0 && water_.showerstate == 2 && hits(water_.waterremoverbtn, scene_.touchpoint)) {
-    pickWaterRemover();
-  }
-}
-
-void Rinse::onTouchMoved() {
-  if (water_.showerstate == 1) dragShower();
-  if (water_.waterremoverstate == 1) dragWaterRemover();
-}
-
-void Rinse::onTouchEnded() {
-  if (water_.showerstate == 1) releaseShower();
-  if (water_.waterremoverstate == 1) releaseWaterRemover();
-}
-
 void Rinse::showerArrives() {
   VynSound::playEffect("Sheet Filling.m4a");
   slideIn(water_.showerbtn, kSlot);
