@@ -25,7 +25,6 @@ void FramedFaceFixture::release() {
 
 std::string FramedFaceFixture::face() const { return patient_probe::face(*scene_); }
 bool FramedFaceFixture::frameHidden() const { return patient_probe::frameHidden(*scene_); }
-bool FramedFaceFixture::effectPlaying(const std::string& file) const { return patient_probe::effectPlaying(file); }
 
 int FramedFaceFixture::started(const std::string& file) const {
   const std::vector<std::string> files = effectFiles();

@@ -16,6 +16,7 @@
 // points.
 class FramedFaceFixture : public GameHarness {
  public:  // the tests' case tables call these from their cases
+  using GameHarness::effectPlaying;
   using GameHarness::frames;
   using GameHarness::touchDown;
   using GameHarness::touchMove;
@@ -26,7 +27,6 @@ class FramedFaceFixture : public GameHarness {
 
   std::string face() const;
   bool frameHidden() const;
-  bool effectPlaying(const std::string& file) const;
   // How many effects of `file` started so far.
   int started(const std::string& file) const;
   // Whether the random-expression timer is armed.
