@@ -125,6 +125,10 @@ bool shadeFromAcrossRows(const ShadeInputs& in, uint8_t* pixels, size_t stride, 
   for (int strip = x0; strip < x1; strip += kWidestPass) {
     const int n = std::min(kWidestPass, x1 - strip);
     AcrossRows rows(in, n);
+    // The target rows are asked for this many rows ahead: short rows take less time than memory
+    // takes to answer.
+    constexpr int kPixelsAhead = 512;
+    const int ahead = std::clamp(kPixelsAhead / n, 1, 4);
     for (int y = y0; y < y1; ++y) {
       const double cy = y + 0.5;
       const int64_t v = toFixed(in.v.at(cx, cy));
@@ -134,7 +138,10 @@ bool shadeFromAcrossRows(const ShadeInputs& in, uint8_t* pixels, size_t stride, 
       const uint32_t* upper = rows.row(t.upper, both ? t.lower : -1);
       const uint32_t* lower = both ? rows.row(t.lower, t.upper) : upper;
       uint8_t* row = pixels + stride * static_cast<size_t>(y);
-      if (y + 1 < y1) prefetchRow(row + stride, strip, strip + n);
+      if (y == y0) {
+        for (int k = 1; k < ahead && y + k < y1; ++k) prefetchRow(row + stride * k, strip, strip + n);
+      }
+      if (y + ahead < y1) prefetchRow(row + stride * ahead, strip, strip + n);
       shadeRow(in, upper, lower, t.weight, row + static_cast<size_t>(strip) * 4, n);
     }
   }
