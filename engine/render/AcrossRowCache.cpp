@@ -113,6 +113,28 @@ bool enlargedOrUnscaled(const ShadeInputs& in) {
   return in.uStep >= -kFixedOne && in.uStep <= kFixedOne && rowStep >= -kFixedOne && rowStep <= kFixedOne;
 }
 
+// Columns [first, first + n) of rows [y0, y1) of the rectangle whose left column is x0.
+void shadePass(const ShadeInputs& in, uint8_t* pixels, size_t stride, int x0, int first, int n, int y0, int y1) {
+  AcrossRows rows(in, n);
+  // Target rows are asked for this many rows ahead: a short row takes less time than memory
+  // takes to answer.
+  constexpr int kPixelsAhead = 512;
+  const int ahead = std::clamp(kPixelsAhead / n, 1, 4);
+  // Each row's positions exactly as the span routine finds them, from the rectangle's left column.
+  const double cx = x0 + 0.5;
+  for (int y = y0; y < y1; ++y) {
+    const double cy = y + 0.5;
+    rows.positionsFrom(toFixed(in.u.at(cx, cy)) + in.uStep * (first - x0));
+    const TexelRows t = texelRowsAt(toFixed(in.v.at(cx, cy)), in.textureHeight);
+    const bool both = t.weight != 0 && t.lower != t.upper;
+    const uint32_t* upper = rows.row(t.upper, both ? t.lower : -1);
+    const uint32_t* lower = both ? rows.row(t.lower, t.upper) : upper;
+    uint8_t* row = pixels + stride * static_cast<size_t>(y);
+    for (int k = y == y0 ? 1 : ahead; k <= ahead && y + k < y1; ++k) prefetchRow(row + stride * k, first, first + n);
+    shadeRow(in, upper, lower, t.weight, row + static_cast<size_t>(first) * 4, n);
+  }
+}
+
 }  // namespace
 
 bool shadeFromAcrossRows(const ShadeInputs& in, uint8_t* pixels, size_t stride, int x0, int x1, int y0, int y1) {
@@ -120,30 +142,8 @@ bool shadeFromAcrossRows(const ShadeInputs& in, uint8_t* pixels, size_t stride, 
       in.textureWidth <= 0 || in.textureHeight <= 0 || !enlargedOrUnscaled(in)) {
     return false;
   }
-  // Each row's positions exactly as the span routine finds them, from the rectangle's left column.
-  const double cx = x0 + 0.5;
-  for (int strip = x0; strip < x1; strip += kWidestPass) {
-    const int n = std::min(kWidestPass, x1 - strip);
-    AcrossRows rows(in, n);
-    // The target rows are asked for this many rows ahead: short rows take less time than memory
-    // takes to answer.
-    constexpr int kPixelsAhead = 512;
-    const int ahead = std::clamp(kPixelsAhead / n, 1, 4);
-    for (int y = y0; y < y1; ++y) {
-      const double cy = y + 0.5;
-      const int64_t v = toFixed(in.v.at(cx, cy));
-      rows.positionsFrom(toFixed(in.u.at(cx, cy)) + in.uStep * (strip - x0));
-      const TexelRows t = texelRowsAt(v, in.textureHeight);
-      const bool both = t.weight != 0 && t.lower != t.upper;
-      const uint32_t* upper = rows.row(t.upper, both ? t.lower : -1);
-      const uint32_t* lower = both ? rows.row(t.lower, t.upper) : upper;
-      uint8_t* row = pixels + stride * static_cast<size_t>(y);
-      if (y == y0) {
-        for (int k = 1; k < ahead && y + k < y1; ++k) prefetchRow(row + stride * k, strip, strip + n);
-      }
-      if (y + ahead < y1) prefetchRow(row + stride * ahead, strip, strip + n);
-      shadeRow(in, upper, lower, t.weight, row + static_cast<size_t>(strip) * 4, n);
-    }
+  for (int first = x0; first < x1; first += kWidestPass) {
+    shadePass(in, pixels, stride, x0, first, std::min(kWidestPass, x1 - first), y0, y1);
   }
   return true;
 }
