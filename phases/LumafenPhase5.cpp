@@ -4,12 +4,10 @@
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "kit/VynActions.h"
-#include "kit/VynArray.h"
 #include "kit/VynFrameAnimation.h"
 #include "kit/VynImage.h"
 #include "kit/VynParticle.h"
 #include "kit/VynSound.h"
-#include "kit/VynString.h"
 #include "kit/VynTimer.h"
 #include "phases/JoystickDirection.h"
 #include "phases/LumafenPhase5Layout.h"
@@ -17,6 +15,7 @@
 #include "phases/ScenePictures.h"
 
 using engine::Vec2;
+using scene_pictures::moveTo;
 using namespace lumafen;
 
 namespace {
@@ -48,17 +47,6 @@ const Picture kHints[] = {
 const char* const kLaserFrames[] = {"laserlight1.png", "laserlight2.png"};
 const char* const kDrillFrames[] = {"drillani1.png", "drillani2.png", "drillani3.png", "drillani4.png"};
 
-template <size_t N>
-engine::Array* names(const char* const (&files)[N]) {
-  VynArray* array = VynArray::create();
-  for (const char* file : files) {
-    VynString* name = VynString::string(file);
-    array->addObject(name);
-    name->release();
-  }
-  return array;
-}
-
 Vec2 at(Vec2 ref) { return layout::refPoint(ref.x, ref.y); }
 
 bool meets(const VynImage* a, const VynImage* b) { return a->boundingBox().intersectsRect(b->boundingBox()); }
@@ -84,8 +72,8 @@ LumafenPhase5* LumafenPhase5::create() { return engine::createAutoreleased<Lumaf
 bool LumafenPhase5::init() {
   if (!engine::Layer::init()) return false;
   setKeypadEnabled(true);
-  laserframes = names(kLaserFrames);
-  drillframes = names(kDrillFrames);
+  laserframes = scene_pictures::frameNames(kLaserFrames);
+  drillframes = scene_pictures::frameNames(kDrillFrames);
   functioncreatebackground();
   GemsCreate();
   throatLight.functioncreatelight();
@@ -153,20 +141,16 @@ void LumafenPhase5::fun_btnbag(engine::Ref*) {
   }
 }
 
-void LumafenPhase5::fun_buttonIn(float) {
-  VynTimer::VynUnschedule(this, &LumafenPhase5::fun_BagOpen);
-  VynTimer::VynScheduleOnce(this, &LumafenPhase5::fun_BagOpen, 0);
-  bag.comeOut();
-  VynTimer::VynUnschedule(this, &LumafenPhase5::fun_BagClose);
-  VynTimer::VynScheduleOnce(this, &LumafenPhase5::fun_BagClose, kBagCloseAfterIn);
-}
+void LumafenPhase5::fun_buttonIn(float) { moveButtons(&lumafen::ToolBag::comeOut, kBagCloseAfterIn); }
 
-void LumafenPhase5::fun_buttonOut(float) {
+void LumafenPhase5::fun_buttonOut(float) { moveButtons(&lumafen::ToolBag::goIn, kBagCloseAfterOut); }
+
+void LumafenPhase5::moveButtons(void (lumafen::ToolBag::*move)(), float bagRestsAfter) {
   VynTimer::VynUnschedule(this, &LumafenPhase5::fun_BagOpen);
   VynTimer::VynScheduleOnce(this, &LumafenPhase5::fun_BagOpen, 0);
-  bag.goIn();
+  (bag.*move)();
   VynTimer::VynUnschedule(this, &LumafenPhase5::fun_BagClose);
-  VynTimer::VynScheduleOnce(this, &LumafenPhase5::fun_BagClose, kBagCloseAfterOut);
+  VynTimer::VynScheduleOnce(this, &LumafenPhase5::fun_BagClose, bagRestsAfter);
 }
 
 void LumafenPhase5::fun_BagOpen(float) {
@@ -179,7 +163,7 @@ void LumafenPhase5::fun_BagClose(float) { bag.showResting(); }
 void LumafenPhase5::fun_hint(int tool) {
   VynImage* hints[] = {cottonhint, tubehint, laserhint, drillhint};
   if (tool < 1 || tool > 4) return;
-  hints[tool - 1]->runAction(VynMoveTo::applyMove(kHintSlide, layout::refX(kHintShown.x), layout::refY(kHintShown.y)));
+  hints[tool - 1]->runAction(moveTo(kHintShown, kHintSlide));
 }
 
 void LumafenPhase5::fun_EndImageChange(float) { bag.restoreReleased(); }
@@ -353,12 +337,10 @@ void LumafenPhase5::givebacktool(int& state, VynImage* hint, int number,
   state = 0;
   for (const auto& [picture, rest] : pictures) {
     picture->stopAllActions();
-    const Vec2 to = at(rest);
-    picture->runAction(
-        VynSequence::applySequence(VynMoveTo::applyMove(kReturnTime, to.x, to.y), VynHide::create(), nullptr));
+    picture->runAction(VynSequence::applySequence(moveTo(rest, kReturnTime), VynHide::create(), nullptr));
   }
   releasedtool = number;
   VynTimer::VynSchedule(this, &LumafenPhase5::fun_EndImageChange, kButtonPictureBack);
   hint->stopAllActions();
-  hint->runAction(VynMoveTo::applyMove(kHintSlide, layout::refX(kHintAway.x), layout::refY(kHintAway.y)));
+  hint->runAction(moveTo(kHintAway, kHintSlide));
 }

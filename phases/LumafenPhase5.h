@@ -49,8 +49,7 @@ class LumafenPhase5 : public PhaseScene<engine::Layer> {
 
   // --- the bag's tap and timers (the float arguments let timers call them) ----------------------
   void fun_btnbag(engine::Ref* sender);
-  // The buttons come out of the bag, or go back in; the bag shows it is busy at once and rests
-  // again once they have moved.
+  // The buttons come out of the bag, or go back in.
   void fun_buttonIn(float dt = 0);
   void fun_buttonOut(float dt = 0);
   void fun_BagOpen(float dt = 0);
@@ -126,6 +125,10 @@ class LumafenPhase5 : public PhaseScene<engine::Layer> {
   void functioncreatebackground();
   void functioncreatebag();
   void functioncreatetools();
+
+  // The bag's buttons `move` (come out or go in); the bag shows it is busy at once and rests
+  // `bagRestsAfter` seconds later.
+  void moveButtons(void (lumafen::ToolBag::*move)(), float bagRestsAfter);
 
   // The touch of the set that the handlers follow, stored in touchpoint.
   void storeTouchPoint(const engine::TouchSet& touches);

@@ -10,14 +10,12 @@
 
 namespace lumafen {
 
+using scene_pictures::moveTo;
+
 namespace {
 
 const char* const kButtonPictures[ToolBag::kTools] = {"COTTONSTICKBTN.png", "tubebtn.png", "laserbtn.png", "drillbtn.png"};
 const BagSlot* const kSlots[ToolBag::kTools] = {&kCottonSlot, &kTubeSlot, &kLaserSlot, &kDrillSlot};
-
-engine::ActionInterval* moveTo(Vec2 ref, float duration) {
-  return VynMoveTo::applyMove(duration, layout::refX(ref.x), layout::refY(ref.y));
-}
 
 engine::FiniteTimeAction* waitFor(float seconds) { return VynDelayTime::applyDelayTime(seconds); }
 
