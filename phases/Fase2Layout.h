@@ -56,8 +56,8 @@ constexpr float kMelterSmokeScaleX = 0.5f;
 constexpr float kMelterSmokeScaleY = 0.4f;
 
 // --- the scripts -----------------------------------------------------------------------------
-// What one step of an applied tool's script does. A step with a wait starts that long after the
-// tool reached its target; the others at once.
+// What one step of a tool's script does. A script's steps start in the order of its table; a
+// step with a wait takes effect that long after the script started, the others at once.
 enum class Cue {
   Pulse,         // the tool pulses
   Settle,        // the tool lies on `spot`, its outline goes
@@ -76,16 +76,16 @@ enum class Cue {
 
 struct ScriptStep {
   Cue cue;
-  float wait;
-  Vec2 spot;
-  const char* sound;
+  float wait;         // seconds, for the cues that wait
+  Vec2 spot;          // Settle
+  const char* sound;  // Sound, LoopSound
 };
 
-constexpr ScriptStep now(Cue cue) { return {cue, 0, {}, nullptr}; }
-constexpr ScriptStep after(float wait, Cue cue) { return {cue, wait, {}, nullptr}; }
+constexpr ScriptStep step(Cue cue) { return {cue, 0, {}, nullptr}; }
+constexpr ScriptStep stepAfter(float wait, Cue cue) { return {cue, wait, {}, nullptr}; }
 constexpr ScriptStep settleOn(Vec2 spot) { return {Cue::Settle, 0, spot, nullptr}; }
-constexpr ScriptStep play(const char* sound) { return {Cue::Sound, 0, {}, sound}; }
-constexpr ScriptStep loop(const char* sound) { return {Cue::LoopSound, 0, {}, sound}; }
+constexpr ScriptStep playOnce(const char* sound) { return {Cue::Sound, 0, {}, sound}; }
+constexpr ScriptStep playLooping(const char* sound) { return {Cue::LoopSound, 0, {}, sound}; }
 
 // --- blood remover ---------------------------------------------------------------------------
 constexpr Vec2 kBloodRemoverSpot{384, 500};
@@ -96,19 +96,19 @@ constexpr float kBloodBurst = 7.0f;
 constexpr float kFillerArrives = 2.0f;  // after the last of the blood is gone
 // The blood is sucked away step by step (the scene's timer) while the finger holds the tool on.
 constexpr ScriptStep kBloodRemoverScript[] = {
-    now(Cue::Pulse),
+    step(Cue::Pulse),
     settleOn(kBloodRemoverSpot),
-    now(Cue::Applied),
-    now(Cue::Scene),  // the blood steps start
-    after(kBloodBurst, Cue::Burst),
-    play("Blood Vaccume.m4a"),
+    step(Cue::Applied),
+    step(Cue::Scene),  // the blood steps start
+    stepAfter(kBloodBurst, Cue::Burst),
+    playOnce("Blood Vaccume.m4a"),
 };
 // Once the blood is gone.
 constexpr ScriptStep kBloodRemovalEnd[] = {
-    after(0, Cue::Leaves),
-    after(kFillerArrives, Cue::NextArrives),
-    after(0, Cue::CaptionFades),
-    now(Cue::HoldModeEnds),
+    step(Cue::Leaves),
+    stepAfter(kFillerArrives, Cue::NextArrives),
+    step(Cue::CaptionFades),
+    step(Cue::HoldModeEnds),
 };
 
 // --- cream filler ----------------------------------------------------------------------------
@@ -126,15 +126,15 @@ constexpr float kRemoverArrives = 7.0f;
 constexpr float kFillerFrameBack = 7.0f;
 constexpr ScriptStep kCreamFillerScript[] = {
     settleOn(kCreamFillerSpot),
-    now(Cue::Scene),  // the cream squeezed into the hole, then smoothed over it
-    after(kFillerExit, Cue::Leaves),
-    after(kRemoverArrives, Cue::NextArrives),
-    after(kFillerBurst, Cue::Burst),
-    after(kFillerCaptionFades, Cue::CaptionFades),
-    now(Cue::Applied),
-    loop("Cream Fill.m4a"),
-    after(kFillerSoundStops, Cue::SoundStops),
-    after(kFillerFrameBack, Cue::FrameBack),
+    step(Cue::Scene),  // the cream squeezed into the hole, then smoothed over it
+    stepAfter(kFillerExit, Cue::Leaves),
+    stepAfter(kRemoverArrives, Cue::NextArrives),
+    stepAfter(kFillerBurst, Cue::Burst),
+    stepAfter(kFillerCaptionFades, Cue::CaptionFades),
+    step(Cue::Applied),
+    playLooping("Cream Fill.m4a"),
+    stepAfter(kFillerSoundStops, Cue::SoundStops),
+    stepAfter(kFillerFrameBack, Cue::FrameBack),
 };
 
 // --- cream remover ---------------------------------------------------------------------------
@@ -156,15 +156,15 @@ constexpr float kRemoverFrameBack = 7.0f;
 constexpr float kDropperArrives = 7.5f;
 constexpr ScriptStep kCreamRemoverScript[] = {
     settleOn(kCreamRemoverAt),
-    now(Cue::Scene),  // the cream layers play back, and the finished filling shows whole
-    after(kRemoverExit, Cue::Leaves),
-    after(kDropperArrives, Cue::NextArrives),
-    after(kRemoverFrameBack, Cue::FrameBack),
-    after(kRemoverBurst, Cue::Burst),
-    after(kRemoverCaptionFades, Cue::CaptionFades),
-    now(Cue::Applied),
-    loop("Vaccume.m4a"),
-    after(kRemoverSoundStops, Cue::SoundStops),
+    step(Cue::Scene),  // the cream layers play back, and the finished filling shows whole
+    stepAfter(kRemoverExit, Cue::Leaves),
+    stepAfter(kDropperArrives, Cue::NextArrives),
+    stepAfter(kRemoverFrameBack, Cue::FrameBack),
+    stepAfter(kRemoverBurst, Cue::Burst),
+    stepAfter(kRemoverCaptionFades, Cue::CaptionFades),
+    step(Cue::Applied),
+    playLooping("Vaccume.m4a"),
+    stepAfter(kRemoverSoundStops, Cue::SoundStops),
 };
 
 // --- dropper ---------------------------------------------------------------------------------
@@ -184,15 +184,15 @@ constexpr float kMelterArrives = 5.0f;
 constexpr float kDropperFrameBack = 5.0f;
 constexpr ScriptStep kDropperScript[] = {
     settleOn(kDropperSpot),
-    now(Cue::Scene),  // the piece falls onto the tooth
-    after(kMelterArrives, Cue::NextArrives),
-    after(kDropperFrameBack, Cue::FrameBack),
-    after(kDropperExit, Cue::Leaves),
-    after(kDropperCaptionFades, Cue::CaptionFades),
-    after(kDropperBurst, Cue::Burst),
-    now(Cue::Applied),
-    loop("Tool.m4a"),
-    after(kDropperSoundStops, Cue::SoundStops),
+    step(Cue::Scene),  // the piece falls onto the tooth
+    stepAfter(kMelterArrives, Cue::NextArrives),
+    stepAfter(kDropperFrameBack, Cue::FrameBack),
+    stepAfter(kDropperExit, Cue::Leaves),
+    stepAfter(kDropperCaptionFades, Cue::CaptionFades),
+    stepAfter(kDropperBurst, Cue::Burst),
+    step(Cue::Applied),
+    playLooping("Tool.m4a"),
+    stepAfter(kDropperSoundStops, Cue::SoundStops),
 };
 
 // --- melter ----------------------------------------------------------------------------------
@@ -212,15 +212,15 @@ constexpr float kMelterSoundStops = 6.9f;
 constexpr float kMelterFrameBack = 7.0f;
 constexpr ScriptStep kMelterScript[] = {
     settleOn(kMelterSpot),
-    now(Cue::Applied),
-    now(Cue::Scene),  // the melter's frames play and the piece melts flat
-    after(kMelterCaptionFades, Cue::CaptionFades),
-    after(kMelterBurst, Cue::Burst),
-    after(kMelterExit, Cue::Leaves),
-    now(Cue::Scene),  // the smoke
-    loop("TOol Melter.m4a"),
-    after(kMelterFrameBack, Cue::FrameBack),
-    after(kMelterSoundStops, Cue::SoundStops),
+    step(Cue::Applied),
+    step(Cue::Scene),  // the melter's frames play and the piece melts flat
+    stepAfter(kMelterCaptionFades, Cue::CaptionFades),
+    stepAfter(kMelterBurst, Cue::Burst),
+    stepAfter(kMelterExit, Cue::Leaves),
+    step(Cue::Scene),  // the smoke
+    playLooping("TOol Melter.m4a"),
+    stepAfter(kMelterFrameBack, Cue::FrameBack),
+    stepAfter(kMelterSoundStops, Cue::SoundStops),
 };
 
 // --- frame lists -----------------------------------------------------------------------------

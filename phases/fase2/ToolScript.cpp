@@ -32,7 +32,7 @@ void ToolScript::start(const ScriptStep& step, std::size_t& sceneStep) const {
     case Cue::HoldModeEnds: return scene_.leavetoolholdmode();
     case Cue::Scene:
       if (sceneStep < sceneSteps_.size()) return sceneSteps_[sceneStep++]();
-      engine::log("Fase2: a tool's script has no scene step for its cue %zu; skipped", sceneStep);
+      engine::log("Fase2: a tool's script asks for scene step %zu, which the scene did not give; skipped", sceneStep);
       return;
   }
 }
