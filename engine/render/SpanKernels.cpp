@@ -1,5 +1,6 @@
 #include "engine/render/SpanKernels.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/render/FixedPoint.h"
@@ -65,6 +66,21 @@ inline __m128i lowHalf(__m128i v, int half) {
 }
 
 #endif
+
+// A fused kernel's work as three passes (samples, tint, blend), a stretch at a time through a
+// buffer small enough to stay in L1: `sample(samples, done, count)` makes samples [done, done + count).
+template <class Sample>
+void inThreePasses(uint8_t* destination, int n, uint32_t tint, FusedBlend blend, Sample sample) {
+  constexpr int kStretch = 256;
+  alignas(16) uint32_t samples[kStretch];
+  for (int done = 0; done < n; done += kStretch) {
+    const int count = n - done < kStretch ? n - done : kStretch;
+    sample(samples, done, count);
+    if (tint != 0xFFFFFFFFu) modulateRun(samples, tint, count);
+    uint8_t* d = destination + static_cast<size_t>(done) * 4;
+    blend == FusedBlend::Over ? blendOverRun(d, samples, count) : blendEraseRun(d, samples, count);
+  }
+}
 
 KernelLevel& chosenLevel() {
   static KernelLevel level = bestKernelLevel();
@@ -165,25 +181,18 @@ void bilinearInsideBlendRun(uint8_t* destination, const uint8_t* texels, int wid
   } else if (useAvx2()) {
     if (avx2::bilinearInsideBlendRun(destination, texels, width, u, v, du, dv, n, tint, blend)) return;
   }
-  // The three passes, a stretch at a time through a buffer small enough to stay in L1.
-  constexpr int kStretch = 256;
-  alignas(16) uint32_t samples[kStretch];
-  for (int done = 0; done < n; done += kStretch) {
-    const int count = n - done < kStretch ? n - done : kStretch;
+  inThreePasses(destination, n, tint, blend, [&](uint32_t* samples, int done, int count) {
     bilinearInsideRun(samples, texels, width, u + du * done, v + dv * done, du, dv, count);
-    if (tint != 0xFFFFFFFFu) modulateRun(samples, tint, count);
-    uint8_t* d = destination + static_cast<size_t>(done) * 4;
-    blend == FusedBlend::Over ? blendOverRun(d, samples, count) : blendEraseRun(d, samples, count);
-  }
+  });
 }
 
 namespace {
 
 // One sample across a texel row, its texels clamped to the row's ends.
 uint32_t acrossClamped(const uint8_t* row, int width, int64_t u) {
-  u = u < -kFixedOne ? -kFixedOne : u > (int64_t{width - 1} << kFixedBits) ? int64_t{width - 1} << kFixedBits : u;
+  u = std::clamp<int64_t>(u, -kFixedOne, int64_t{width - 1} << kFixedBits);
   const int x = static_cast<int>(u >> kFixedBits);
-  const size_t left = static_cast<size_t>(x < 0 ? 0 : x), right = static_cast<size_t>(x + 1 < width ? x + 1 : width - 1);
+  const auto left = static_cast<size_t>(std::max(x, 0)), right = static_cast<size_t>(std::min(x + 1, width - 1));
   return pixel::lerp(pixel::load(row + left * 4), pixel::load(row + right * 4), static_cast<unsigned>(u >> 8) & 0xFF);
 }
 
@@ -260,15 +269,9 @@ void downBlendRun(uint8_t* destination, const uint32_t* upper, const uint32_t* l
                   uint32_t tint, FusedBlend blend) {
   if (useAvx512()) return avx512::downBlendRun(destination, upper, lower, down, n, tint, blend);
   if (useAvx2()) return avx2::downBlendRun(destination, upper, lower, down, n, tint, blend);
-  constexpr int kStretch = 256;
-  alignas(16) uint32_t samples[kStretch];
-  for (int done = 0; done < n; done += kStretch) {
-    const int count = n - done < kStretch ? n - done : kStretch;
+  inThreePasses(destination, n, tint, blend, [&](uint32_t* samples, int done, int count) {
     downRun(samples, upper + done, lower + done, down, count);
-    if (tint != 0xFFFFFFFFu) modulateRun(samples, tint, count);
-    uint8_t* d = destination + static_cast<size_t>(done) * 4;
-    blend == FusedBlend::Over ? blendOverRun(d, samples, count) : blendEraseRun(d, samples, count);
-  }
+  });
 }
 
 void modulateRun(uint32_t* pixels, uint32_t colour, int n) {
