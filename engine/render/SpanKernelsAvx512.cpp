@@ -101,9 +101,12 @@ PELLIWIG_AVX512 inline void pairsFromWindows(const uint8_t* row, int lowA, int l
 
 // Up to sixteen samples (`count`) along one pair of texel rows of a shrunk picture (up to about
 // four texels a sample): each half of them comes from a 32-texel window, loaded whole and
-// permuted. Lanes past `count` hold no sample.
-PELLIWIG_AVX512 inline bool alongRowsShrunk(__m512i& out, const uint8_t* upper, const uint8_t* lower, int width,
-                                            int64_t firstU, int64_t du, int count, __m512i pu, __m512i down) {
+// permuted. Lanes past `count` hold no sample. Inlined: called apart, its vectors went through
+// memory, which measured 15 % slower.
+PELLIWIG_AVX512 __attribute__((always_inline)) inline bool alongRowsShrunk(__m512i& out, const uint8_t* upper,
+                                                                           const uint8_t* lower, int width,
+                                                                           int64_t firstU, int64_t du, int count,
+                                                                           __m512i pu, __m512i down) {
   const int lowA = windowOfEight(firstU, du, count < 8 ? count : 8, width);
   const int lowB = count > 8 ? windowOfEight(firstU + du * 8, du, count - 8, width) : lowA;
   if (lowA < 0 || lowB < 0) return false;
