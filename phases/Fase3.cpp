@@ -2,11 +2,10 @@
 
 #include "common/GameGlobals.h"
 #include "common/Layout.h"
+#include "engine/input/Touch.h"
 #include "kit/VynImage.h"
-#include "kit/VynSound.h"
 #include "phases/PhaseSceneTable.h"
 #include "phases/ScenePictures.h"
-#include "phases/fase3/Fase3Steps.h"
 
 using engine::Vec2;
 using namespace fase3;
@@ -46,6 +45,7 @@ void applySize(VynImage* image, Size size) {
 }  // namespace
 
 Fase3::Fase3() : Frame(phase_frames::fase3(), FaceSceneKind::Fase3) {
+  rinse.whenDrained([this] { syringe.arriveInPanel(); });
   syringe.whenDrained([this] { cottonPad.arriveInPanel(); });
 }
 
@@ -106,8 +106,44 @@ void Fase3::function_create_tools() {
     if (row.start == StartAs::Transparent) image->applyAlpha(0);
     row.slot = image;
   }
-  VynSound::playEffect("Sheet Filling.m4a");
-  slideIn(water.showerbtn, kSlot);
+  rinse.showerArrives();
 }
 
 void Fase3::functionmovetodustbin(float) { cottonPad.sinkIntoDustbin(); }
+
+// --- touches ---------------------------------------------------------------------------------
+// The tests of one handler run in a fixed order; a state that one of them changes is seen by the
+// later ones. Each step can be picked only once the step before it is done.
+
+void Fase3::xtTouchesBegan(const engine::TouchSet& touches, engine::Ref*) {
+  const engine::Touch* touch = finger_.began(touches);
+  if (!touch) return;
+  touchpoint = touch->location();
+  functionfacefollow();
+  rinse.onTouchBegan();
+  if (water.waterremoverstate == 2) syringe.onTouchBegan();
+  functionsettingtouch(touchpoint);
+  if (syringe.swellingsdrained()) cottonPad.onTouchBegan();
+}
+
+void Fase3::xtTouchesMoved(const engine::TouchSet& touches, engine::Ref*) {
+  const engine::Touch* touch = finger_.moved(touches);
+  if (!touch) return;
+  touchpoint = touch->location();
+  functionfacefollow();
+  rinse.onTouchMoved();
+  syringe.onTouchMoved(*touch);
+  cottonPad.onTouchMoved();
+}
+
+void Fase3::xtTouchesEnded(const engine::TouchSet& touches, engine::Ref*) {
+  const engine::Touch* touch = finger_.ended(touches);
+  if (!touch) return;
+  touchpoint = touch->location();
+  rinse.onTouchEnded();
+  syringe.onTouchEnded();
+  cottonPad.onTouchEnded();
+  functionfacerest();
+}
+
+void Fase3::touchesCancelled(const engine::TouchSet& touches) { xtTouchesEnded(touches, nullptr); }

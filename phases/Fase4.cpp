@@ -1,7 +1,8 @@
 #include "phases/Fase4.h"
 
-
 #include "common/GameGlobals.h"
+#include "engine/base/Log.h"
+#include "engine/input/Touch.h"
 #include "kit/VynImage.h"
 #include "kit/VynSound.h"
 #include "phases/PhaseSceneTable.h"
@@ -34,6 +35,8 @@ Fase4::Fase4() : Frame(phase_frames::fase4(), FaceSceneKind::Fase4) {
   });
   tongueCleaner.whenDone([this] { toothBrush.arriveInPanel(); });
   toothBrush.whenDone([this] { scheduleOnce(engine::timerSelector(&Fase4::functioncreateshower), kNextToolAfter); });
+  rinse.whenWashed([this] { scheduleOnce(engine::timerSelector(&Fase4::functioncreatewaterremover), kNextToolAfter); });
+  rinse.whenDrained([this] { freshener.arriveInPanel(); });
 }
 
 engine::Scene* Fase4::scene() { return engine::Scene::createWithLayer<Fase4>(); }
@@ -90,12 +93,55 @@ void Fase4::functioncreatetools() {
   foam.clearFoam();
 }
 
-void Fase4::functioncreateshower(float) {
-  VynSound::playEffect("Sheet Filling.m4a");
-  slideIn(water.showerbtn, kSlot);
+void Fase4::functioncreateshower(float) { rinse.showerArrives(); }
+
+void Fase4::functioncreatewaterremover(float) { rinse.waterRemoverArrives(); }
+
+// --- touches ---------------------------------------------------------------------------------
+// Each touch goes to the tools whose step has come, in the tools' order. The tests of one handler
+// run in a fixed order; a state one of them changes is seen by the later ones.
+
+// Another finger that comes down while a tool is held can still tap germs away; it picks nothing.
+void Fase4::xtTouchesBegan(const engine::TouchSet& touches, engine::Ref*) {
+  const engine::Touch* touch = finger_.began(touches);
+  if (!touch) {
+    if (touches.empty()) return;
+    touchpoint = touches.front()->location();
+    germs.tapgerms();
+    return;
+  }
+  touchpoint = touch->location();
+  functionsettingtouch(touchpoint);
+  functionfacefollow();
+  germs.tapgerms();
+  if (germs.germcount == kGermCount + 1) tongueCleaner.onTouchBegan();
+  if (tongueCleaner.tonguestate == 2) toothBrush.onTouchBegan();
+  if (toothBrush.brushstate == 2) rinse.onTouchBegan();
+  if (water.waterremoverstate == 2) freshener.onTouchBegan();
 }
 
-void Fase4::functioncreatewaterremover(float) {
-  VynSound::playEffect("Sheet Filling.m4a");
-  slideIn(water.waterremoverbtn, kSlot);
+void Fase4::xtTouchesMoved(const engine::TouchSet& touches, engine::Ref*) {
+  const engine::Touch* touch = finger_.moved(touches);
+  if (!touch) return;
+  touchpoint = touch->location();
+  functionfacefollow();
+  tongueCleaner.onTouchMoved();
+  toothBrush.onTouchMoved();
+  rinse.onTouchMoved();
+  freshener.onTouchMoved();
+  engine::log("%f", touchpoint.x);
+  engine::log("%f", touchpoint.y);
 }
+
+void Fase4::xtTouchesEnded(const engine::TouchSet& touches, engine::Ref*) {
+  const engine::Touch* touch = finger_.ended(touches);
+  if (!touch) return;
+  touchpoint = touch->location();
+  tongueCleaner.onTouchEnded();
+  toothBrush.onTouchEnded();
+  rinse.onTouchEnded();
+  freshener.onTouchEnded();
+  functionfacerest();
+}
+
+void Fase4::touchesCancelled(const engine::TouchSet& touches) { xtTouchesEnded(touches, nullptr); }

@@ -12,10 +12,9 @@
 #include "phases/fase4/Foam.h"
 #include "phases/fase4/Freshener.h"
 #include "phases/fase4/Germs.h"
+#include "phases/fase4/Rinse.h"
 #include "phases/fase4/ToothBrush.h"
 #include "phases/fase4/TongueCleaner.h"
-
-class VynImage;
 
 // The last treatment scene. Five pulsing germs sit in the patient's mouth and the tongue is
 // coated: the child taps the germs away, then uses one tool after another: a tongue cleaner, a
@@ -23,11 +22,12 @@ class VynImage;
 // fills, a water remover and a mouth freshener, which sprays for as long as the child likes. The
 // next button saves the picture that the studio opens.
 //
-// The germs, the tongue cleaner, the foam with the tooth brush and the freshener are their own
-// classes (phases/fase4/), each holding its pictures and state; the shower and the water remover
-// are the shared WaterTools, whose steps here wash the foam away. The scene holds all of them,
-// lays out the pictures, hands each touch to the tools whose step has come, in their order, and
-// says what follows each.
+// The germs, the tongue cleaner, the foam with the tooth brush, the rinse and the freshener are
+// their own classes (phases/fase4/), each holding its pictures and state; the shower and the
+// water remover are the shared WaterTools, which the rinse plays so that they wash the foam
+// away. The scene holds all of them, lays out the pictures, hands each touch to the tools whose
+// step has come, in their order, and says what follows each; its once-timers bring the next
+// tool, so leaving the scene drops them.
 class Fase4 : public PhaseScene<FaceScene> {
  public:
   using Frame = PhaseScene<FaceScene>;
@@ -55,22 +55,14 @@ class Fase4 : public PhaseScene<FaceScene> {
   fase4::TongueCleaner tongueCleaner{*this, toolsoundon};
   fase4::Foam foam{*this};
   fase4::ToothBrush toothBrush{*this, foam, toolsoundon};
-  // The shower and the water remover with their states and the water level.
+  // The shower and the water remover with their states and the water level, and the rinse that
+  // plays them: the shower washes the foam away, the water remover drains the mouth.
   WaterTools water{*this, toolsoundon, water_tools::fase4()};
+  fase4::Rinse rinse{*this, water, foam, toolsoundon};
   fase4::Freshener freshener{*this, toolsoundon};
 
  private:
   void functioncreatebackground();
-
-  // The water steps, in the order the handlers run them.
-  void pickShower();
-  void dragShower();
-  void finishShower();
-  void releaseShower();
-  void pickWaterRemover();
-  void dragWaterRemover();
-  void finishWaterRemover();
-  void releaseWaterRemover();
 
   HeldFinger finger_;
 };

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/base/Ref.h"
-#include "engine/base/Selectors.h"
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "game/phases/Fase3Fixture.h"
@@ -19,18 +18,6 @@ namespace {
 
 class Fase3EdgeTest : public Fase3Fixture {
  public:
-  void expectAt(const engine::Node* node, Vec2 reference) {
-    const Vec2 expected = pt(reference);
-    EXPECT_NEAR(node->position().x, expected.x, 0.01f) << "x for reference " << reference.x;
-    EXPECT_NEAR(node->position().y, expected.y, 0.01f) << "y for reference " << reference.y;
-  }
-  bool scheduled(void (Fase3::*timer)(float)) const {
-    return engine::Director::shared().scheduler().isScheduled(engine::timerSelector(timer), fase3);
-  }
-  bool randomTimer() const {
-    return engine::Director::shared().scheduler().isScheduled(engine::timerSelector(&FaceScene::randomexpression),
-                                                                fase3);
-  }
   void cancel(Vec2 ref, int finger = 0) {
     engine::Director& director = engine::Director::shared();
     director.handleTouch(engine::TouchPhase::Cancelled, finger, director.view().pointsToPixels().apply(pt(ref)));

@@ -1,32 +1,12 @@
 #include "game/phases/Fase3Fixture.h"
 
-#include <algorithm>
-
-#include "common/GameGlobals.h"
-#include "engine/base/Random.h"
-#include "engine/director/Director.h"
-#include "game/phases/PatientProbe.h"
 #include "kit/VynImage.h"
 
 using engine::Vec2;
 using namespace fase3;
 
-void Fase3Fixture::SetUp() {
-  GameHarness::SetUp();
-  launch();
-  engine::seedRandom(20241225);
-}
-
-void Fase3Fixture::TearDown() {
-  engine::unseedRandom();
-  GameHarness::TearDown();
-}
-
 Fase3* Fase3Fixture::start(int patient) {
-  char_selected = patient;
-  engine::Director::shared().replaceScene(Fase3::scene());
-  frames(1);
-  fase3 = layerAs<Fase3>();
+  fase3 = startScene<Fase3>(patient);
   EXPECT_NE(fase3, nullptr);
   wait(1.1);  // the shower's button slides into the panel
   return fase3;
@@ -48,11 +28,6 @@ void Fase3Fixture::slide(Vec2 from, Vec2 to, int steps) {
     frames(1);
     move(from + (to - from) * (static_cast<float>(i) / steps));
   }
-}
-
-void Fase3Fixture::release() {
-  frames(1);
-  touchUp(fase3->touchpoint);
 }
 
 // --- the steps ------------------------------------------------------------------------------
@@ -176,15 +151,4 @@ int Fase3Fixture::residue() {
     counter -= kWipePerMove;
   }
   return static_cast<int>(last);
-}
-
-// --- what the scene shows -------------------------------------------------------------------
-
-std::string Fase3Fixture::face() const { return patient_probe::face(*fase3); }
-bool Fase3Fixture::frameHidden() const { return patient_probe::frameHidden(*fase3); }
-bool Fase3Fixture::effectPlaying(const std::string& file) const { return patient_probe::effectPlaying(file); }
-
-int Fase3Fixture::started(const std::string& file) const {
-  const std::vector<std::string> files = effectFiles();
-  return static_cast<int>(std::count(files.begin(), files.end(), file));
 }

@@ -1,30 +1,20 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "common/Layout.h"
 #include "engine/base/Geometry.h"
-#include "phases/Fase3.h"
+#include "game/phases/FramedFaceFixture.h"
 #include "game/phases/RefPoint.h"
-#include "support/GameHarness.h"
+#include "phases/Fase3.h"
 
 // Fase3's four steps in order.
 enum class Fase3Step { Shower, WaterRemover, Syringe, DirtRemover, Done };
 
-// Fase3 on the real game's director and virtual clock, with a seeded random source, and a finger
-// that plays its tools the way a child would: real touches in window points through the
-// dispatcher, one move a frame. Positions are reference units unless a name says points.
-class Fase3Fixture : public GameHarness {
+// Fase3 as a framed face scene, and a finger that plays its tools the way a child would: real
+// touches in window points through the dispatcher, one move a frame. Positions are reference
+// units unless a name says points.
+class Fase3Fixture : public FramedFaceFixture {
  public:  // the step tables call the finger from their cases
-  using GameHarness::frames;
-  using GameHarness::touchDown;
-  using GameHarness::touchMove;
-  using GameHarness::touchUp;
-  using GameHarness::wait;
-
-  void SetUp() override;
-  void TearDown() override;
+  Fase3Fixture() : FramedFaceFixture(20241225) {}
 
   // A new Fase3 for `patient` on stage, with the shower's button landed in the panel.
   Fase3* start(int patient = 3);
@@ -36,7 +26,6 @@ class Fase3Fixture : public GameHarness {
   void workAt(engine::Vec2 spot, int count);
   // `steps` moves from `from` to `to`, one a frame.
   void slide(engine::Vec2 from, engine::Vec2 to, int steps);
-  void release();  // the finger up where it is
 
   // Plays the steps before `step` the ordinary way, so that its button waits in the panel.
   void playUntil(Fase3Step step);
@@ -59,11 +48,6 @@ class Fase3Fixture : public GameHarness {
   // Moves that wipe one patch to its residue, and that residue's opacity.
   static int movesToWipe();
   static int residue();
-
-  std::string face() const;
-  bool frameHidden() const;
-  bool effectPlaying(const std::string& file) const;
-  int started(const std::string& file) const;
 
   // Wiping spots: the first covers the left two patches, the second the right four.
   static constexpr engine::Vec2 kLeftDirt{230, 432};

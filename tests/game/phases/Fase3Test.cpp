@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "engine/base/Selectors.h"
-#include "engine/director/Director.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/phases/Fase3Fixture.h"
 #include "kit/VynImage.h"
@@ -16,15 +12,6 @@ namespace {
 
 class Fase3Test : public Fase3Fixture, public ::testing::WithParamInterface<int> {
  protected:
-  void expectAt(const engine::Node* node, Vec2 reference) {
-    const Vec2 expected = pt(reference);
-    EXPECT_NEAR(node->position().x, expected.x, 0.01f) << "x for reference " << reference.x;
-    EXPECT_NEAR(node->position().y, expected.y, 0.01f) << "y for reference " << reference.y;
-  }
-  bool randomTimer() const {
-    return engine::Director::shared().scheduler().isScheduled(engine::timerSelector(&FaceScene::randomexpression),
-                                                                fase3);
-  }
   // Visible completion bursts on the scene.
   int burstsShowing() const {
     int count = 0;
@@ -237,18 +224,9 @@ TEST_P(Fase3Test, PlaysTheFourStepsOneAfterAnother) {
 
 TEST_P(Fase3Test, ADoubleTapPullsTheWeiredFaceForASecond) {
   start(GetParam());
-  tap(pt(384, 700));
-  frames(6);
-  tap(pt(384, 700));
-  wait(0.3);
-  EXPECT_EQ(face(), "weired");
-  wait(1.0);
-  EXPECT_EQ(face(), "normal");
+  expectADoubleTapToPullTheWeiredFaceForASecond();
 }
 
-INSTANTIATE_TEST_SUITE_P(Patients, Fase3Test, ::testing::Values(3, 4),
-                         [](const ::testing::TestParamInfo<int>& row) {
-                           return row.param == 3 ? std::string("Boy") : std::string("Girl");
-                         });
+INSTANTIATE_TEST_SUITE_P(Patients, Fase3Test, ::testing::ValuesIn(kPatients), PatientName());
 
 }  // namespace

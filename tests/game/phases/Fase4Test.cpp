@@ -6,51 +6,31 @@
 #include <functional>
 #include <ostream>
 #include <string>
-#include <vector>
 
-#include "common/GameGlobals.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"
-#include "engine/base/Random.h"
-#include "engine/base/Selectors.h"
 #include "engine/director/Director.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/phases/FramedFaceFixture.h"
 #include "game/phases/PatientProbe.h"
 #include "game/phases/RefPoint.h"
 #include "kit/VynImage.h"
 #include "phases/Fase4.h"
-#include "support/GameHarness.h"
 
 using engine::Vec2;
 using namespace fase4;
 
 namespace {
 
-// Fase4 on the virtual clock with a seeded random source, played with real touches, one move a
-// frame. Positions are reference units unless a name says points.
-class Fase4Play : public GameHarness {
+// Fase4 as a framed face scene, played with real touches, one move a frame. Positions are
+// reference units unless a name says points.
+class Fase4Play : public FramedFaceFixture {
  public:  // the tables' cases play through it
-  void SetUp() override {
-    GameHarness::SetUp();
-    launch();
-    engine::seedRandom(20241226);
-  }
-  void TearDown() override {
-    engine::unseedRandom();
-    GameHarness::TearDown();
-  }
-
-  using GameHarness::frames;
-  using GameHarness::touchDown;
-  using GameHarness::touchUp;
-  using GameHarness::wait;
+  Fase4Play() : FramedFaceFixture(20241226) {}
 
   void start(int patient) {
-    char_selected = patient;
-    engine::Director::shared().replaceScene(Fase4::scene());
-    frames(1);
-    fase4 = layerAs<Fase4>();
+    fase4 = startScene<Fase4>(patient);
     ASSERT_NE(fase4, nullptr);
   }
   // A held finger moved to `point` (window points), nudged by half a point every other move so
@@ -59,21 +39,9 @@ class Fase4Play : public GameHarness {
     frames(1);
     touchMove(point + Vec2(static_cast<float>(i % 2) * 0.5f, 0));
   }
-  void release() {
-    frames(1);
-    touchUp(fase4->touchpoint);
-  }
   Vec2 centre(const engine::Node* node) const {
     const engine::Rect box = node->boundingBox();
     return Vec2(box.midX(), box.midY());
-  }
-  bool randomTimer() const {
-    return engine::Director::shared().scheduler().isScheduled(engine::timerSelector(&FaceScene::randomexpression),
-                                                                fase4);
-  }
-  int started(const std::string& file) const {
-    const std::vector<std::string> files = effectFiles();
-    return static_cast<int>(std::count(files.begin(), files.end(), file));
   }
   int particleSystems() const {
     int count = 0;
@@ -84,8 +52,6 @@ class Fase4Play : public GameHarness {
     return static_cast<int>(std::count_if(std::begin(fase4->foam.foam), std::end(fase4->foam.foam),
                                           [](float f) { return f >= kFoamFull; }));
   }
-  std::string face() const { return patient_probe::face(*fase4); }
-  bool frameHidden() const { return patient_probe::frameHidden(*fase4); }
 
   void tapAllGerms() {
     for (VynImage* germ : fase4->germs.germs) {
@@ -310,19 +276,10 @@ TEST_P(Fase4Test, ASecondFingerTapsGermsButNeitherPicksNorDropsTheHeldTool) {
 
 TEST_P(Fase4Test, ADoubleTapPullsTheWeiredFaceForASecond) {
   start(GetParam());
-  tap(pt(384, 700));
-  frames(6);
-  tap(pt(384, 700));
-  wait(0.3);
-  EXPECT_EQ(face(), "weired");
-  wait(1.0);
-  EXPECT_EQ(face(), "normal");
+  expectADoubleTapToPullTheWeiredFaceForASecond();
 }
 
-INSTANTIATE_TEST_SUITE_P(Patients, Fase4Test, ::testing::Values(3, 4),
-                         [](const ::testing::TestParamInfo<int>& row) {
-                           return row.param == 3 ? std::string("Boy") : std::string("Girl");
-                         });
+INSTANTIATE_TEST_SUITE_P(Patients, Fase4Test, ::testing::ValuesIn(kPatients), PatientName());
 
 // --- buttons before their step, leaving at any step ------------------------------------------
 
@@ -412,9 +369,6 @@ class Fase4LeaveTest : public Fase4Play, public ::testing::WithParamInterface<Le
                       : step == Fase4Step::Freshener   ? centre(fase4->dent)
                                                        : pt(400, 400);
     for (int i = 0; i < 20; ++i) moveAt(spot, i);
-  }
-  bool scheduled(void (Fase4::*timer)(float)) const {
-    return engine::Director::shared().scheduler().isScheduled(engine::timerSelector(timer), fase4);
   }
 
   std::string writableDir_;

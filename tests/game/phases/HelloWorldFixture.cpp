@@ -3,12 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "common/GameGlobals.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Random.h"
-#include "engine/director/Director.h"
 #include "kit/VynButton.h"
-#include "game/phases/PatientProbe.h"
 
 using engine::Vec2;
 
@@ -19,22 +15,8 @@ constexpr Vec2 kSlot{384, 60};
 
 }  // namespace
 
-void HelloWorldFixture::SetUp() {
-  GameHarness::SetUp();
-  launch();
-  engine::seedRandom(20240611);
-}
-
-void HelloWorldFixture::TearDown() {
-  engine::unseedRandom();
-  GameHarness::TearDown();
-}
-
 HelloWorld* HelloWorldFixture::start(int patient) {
-  char_selected = patient;
-  engine::Director::shared().replaceScene(HelloWorld::scene());
-  frames(1);
-  hello = layerAs<HelloWorld>();
+  hello = startScene<HelloWorld>(patient);
   EXPECT_NE(hello, nullptr);
   wait(0.6);  // the lamp's button slides into the panel
   return hello;
@@ -203,7 +185,4 @@ void HelloWorldFixture::playUntil(Tool next) {
 
 // --- what the scene shows -------------------------------------------------------------------
 
-std::string HelloWorldFixture::face() const { return patient_probe::face(*hello); }
-
-bool HelloWorldFixture::frameHidden() const { return patient_probe::frameHidden(*hello); }
 

@@ -7,20 +7,18 @@
 #include "common/Layout.h"
 #include "engine/base/Geometry.h"
 #include "kit/VynImage.h"
-#include "phases/HelloWorld.h"
+#include "game/phases/FramedFaceFixture.h"
 #include "game/phases/RefPoint.h"
-#include "support/GameHarness.h"
+#include "phases/HelloWorld.h"
 
 // The tools of HelloWorld in the order they come.
 enum class Tool { Lamp, SkinWrapper, TonguePresser, Injection, Scanner, Braces, Dryer, Drill, None };
 
-// HelloWorld on the real game's director and virtual clock, with a seeded random source, and a
-// finger that plays its tools the way a child would: real touches in window points through the
-// dispatcher, one move a frame.
-class HelloWorldFixture : public GameHarness {
+// HelloWorld as a framed face scene, and a finger that plays its tools the way a child would: real
+// touches in window points through the dispatcher, one move a frame.
+class HelloWorldFixture : public FramedFaceFixture {
  protected:
-  void SetUp() override;
-  void TearDown() override;
+  HelloWorldFixture() : FramedFaceFixture(20240611) {}
 
   // A new HelloWorld for `patient` on stage, with the lamp's button landed in the panel.
   HelloWorld* start(int patient = 3);
@@ -66,12 +64,6 @@ class HelloWorldFixture : public GameHarness {
   static int pushesToEmpty();
   // How many moves over the target a progress needs before the next one finishes.
   static int movesToPass(float step, float mark);
-
-  // The expression the face shows, told by its eyebrows, eyelids and nose; "normal" while the
-  // face is neutral. Valid from 0.12 s after the expression started.
-  std::string face() const;
-  // Tool-hold mode: the next button parked off screen and the gear out of reach.
-  bool frameHidden() const;
 
   HelloWorld* hello = nullptr;
 };

@@ -19,11 +19,6 @@ using Strings = std::vector<std::string>;
 
 class HelloWorldTest : public HelloWorldFixture {
  protected:
-  void expectAt(const engine::Node* node, Vec2 reference) {
-    const Vec2 expected = pt(reference);
-    EXPECT_NEAR(node->position().x, expected.x, 0.01f) << "x for reference " << reference.x;
-    EXPECT_NEAR(node->position().y, expected.y, 0.01f) << "y for reference " << reference.y;
-  }
   // Completion bursts: every particle system on the layer but the dryer's air stream.
   int bursts() const {
     int count = 0;

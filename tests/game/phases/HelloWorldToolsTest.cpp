@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "common/GameGlobals.h"
 #include "engine/audio/AudioEngine.h"
@@ -17,15 +15,6 @@ namespace {
 
 class HelloWorldToolsTest : public HelloWorldFixture {
  protected:
-  void expectAt(const engine::Node* node, Vec2 reference) {
-    const Vec2 expected = pt(reference);
-    EXPECT_NEAR(node->position().x, expected.x, 0.01f) << "x for reference " << reference.x;
-    EXPECT_NEAR(node->position().y, expected.y, 0.01f) << "y for reference " << reference.y;
-  }
-  int started(const std::string& file) const {
-    const std::vector<std::string> files = effectFiles();
-    return static_cast<int>(std::count(files.begin(), files.end(), file));
-  }
   // Picks the dryer from wherever its button waits and brings it over the teeth: one counted move.
   void pickDryerOverTheTeeth() {
     downAt(hello->dryer.dryerbtn->position());
@@ -43,10 +32,6 @@ class HelloWorldToolsTest : public HelloWorldFixture {
       frames(1);
       move(spot + Vec2(static_cast<float>((i + 1) % 2), 0));
     }
-  }
-  void release() {
-    frames(1);
-    upAt(hello->touchpoint);
   }
 };
 
