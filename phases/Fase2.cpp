@@ -1,19 +1,26 @@
 #include "phases/Fase2.h"
 
-#include <iterator>
-
 #include "common/Layout.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/input/Touch.h"
 #include "kit/VynActions.h"
 #include "kit/VynArray.h"
+#include "kit/VynButton.h"
+#include "kit/VynFrameAnimation.h"
 #include "kit/VynImage.h"
 #include "kit/VynParticle.h"
 #include "kit/VynSound.h"
 #include "kit/VynString.h"
+#include "kit/VynTimer.h"
+#include "phases/PhaseScale.h"
 #include "phases/PhaseSceneTable.h"
 #include "phases/ScenePictures.h"
 
 using engine::Vec2;
 using layout::refPoint;
+using scene_pictures::moveTo;
+using scene_pictures::placeAt;
 using namespace fase2;
 
 namespace {
@@ -82,14 +89,15 @@ engine::Array* numberedFrames(const char* format, int first, int last) {
   return names;
 }
 
-engine::Array* namedFrames(const char* const* names, int count) {
-  VynArray* array = VynArray::create();
-  for (int i = 0; i < count; ++i) {
-    VynString* text = VynString::string(names[i]);
-    array->addObject(text);
-    text->release();
-  }
-  return array;
+constexpr Fase2::Tool kTools[] = {Fase2::Tool::BloodRemover, Fase2::Tool::CreamFiller, Fase2::Tool::CreamRemover,
+                                  Fase2::Tool::Dropper, Fase2::Tool::Melter};
+
+engine::FiniteTimeAction* pause(float seconds) { return VynDelayTime::applyDelayTime(seconds); }
+
+// Frames at `delay` seconds each, then hidden, then off the page.
+engine::FiniteTimeAction* playThenLeave(float delay, engine::Array* frames) {
+  return VynSequence::applySequence(VynFrameAnimation::applyFrame(delay, frames), VynHide::create(),
+                                    moveTo(kLayerGone, kLayerLeaveTime), nullptr);
 }
 
 }  // namespace
@@ -126,7 +134,7 @@ void Fase2::function_create_background() {
 void Fase2::function_create_tools() {
   bloodremover.button = scene_pictures::add(this, "Blood_remover_btn.png", kWaiting, 14);
   VynSound::playEffect("Sheet Filling.m4a");
-  arriveAfter(bloodremover.button, kSlot, 0);
+  bloodremover.arriveAfter(0);
   for (const Picture& row : kPictures) {
     VynImage* image = scene_pictures::add(this, row.file, row.position, row.z);
     image->applyAnchorPoint(row.anchor.x, row.anchor.y);
@@ -147,5 +155,193 @@ void Fase2::functioncreateframelists() {
   fillanimframes = numberedFrames(kFillFrameFormat, 1, kFillFrames);
   dentanimbackframes = numberedFrames(kDentFrameFormat, kDentFrames, 1);
   fillanimbackframes = numberedFrames(kFillFrameFormat, kFillFrames, 1);
-  melterframes = namedFrames(kMelterFrames, static_cast<int>(std::size(kMelterFrames)));
+  melterframes = scene_pictures::frameNames(kMelterFrames);
+}
+
+fase2::PanelTool& Fase2::panelTool(Tool tool) {
+  return const_cast<fase2::PanelTool&>(static_cast<const Fase2*>(this)->panelTool(tool));
+}
+
+const fase2::PanelTool& Fase2::panelTool(Tool tool) const {
+  switch (tool) {
+    case Tool::BloodRemover: return bloodremover;
+    case Tool::CreamFiller: return creamfiller;
+    case Tool::CreamRemover: return creamremover;
+    case Tool::Dropper: return dropper;
+    case Tool::Melter: return melter;
+  }
+  return bloodremover;
+}
+
+// --- touches -------------------------------------------------------------------------------
+// Which tool a touch picks, where a held tool goes while the finger moves and when it reaches its
+// target, and what a release gives back. The tests of one handler are independent and run in the
+// tools' order; a state one of them changes is seen by the later ones.
+
+void Fase2::touchesBegan(const engine::TouchSet& touches) {
+  // While a tool is held, a second finger neither picks nor disturbs it.
+  if (touches.empty() || !touches.front() || anyToolHeld()) return;
+  const engine::Touch* touch = touches.front();
+  storeTouchPoint(touch);
+  for (Tool tool : kTools) {
+    const fase2::PanelTool& panel = panelTool(tool);
+    if (panel.state == 0 && panel.inPanel() && panel.hit(touchpoint)) pick(tool);
+  }
+  if (anyToolHeld()) holdingfinger_ = touch->id();
+  functionsettingtouch(touchpoint);
+}
+
+void Fase2::touchesMoved(const engine::TouchSet& touches) {
+  if (touches.empty()) return;
+  const engine::Touch* touch = anyToolHeld() ? holdingTouch(touches) : touches.front();
+  if (!touch) return;
+  storeTouchPoint(touch);
+  for (Tool tool : kTools) {
+    if (panelTool(tool).held()) drag(tool);
+  }
+  engine::log("%f", touchpoint.x);
+  engine::log("%f", touchpoint.y);
+}
+
+void Fase2::touchesEnded(const engine::TouchSet& touches) {
+  if (!anyToolHeld()) return;
+  const engine::Touch* touch = holdingTouch(touches);
+  if (!touch) return;
+  storeTouchPoint(touch);
+  for (Tool tool : kTools) {
+    if (panelTool(tool).held()) giveBack(tool);
+  }
+  holdingfinger_ = -1;
+}
+
+// A cancelled touch (the system took it) gives the tool back as a lifted finger does.
+void Fase2::touchesCancelled(const engine::TouchSet& touches) { touchesEnded(touches); }
+
+engine::Touch* Fase2::holdingTouch(const engine::TouchSet& touches) const {
+  for (engine::Touch* touch : touches) {
+    if (touch && touch->id() == holdingfinger_) return touch;
+  }
+  return nullptr;
+}
+
+bool Fase2::anyToolHeld() const {
+  for (Tool tool : kTools) {
+    if (panelTool(tool).held()) return true;
+  }
+  return false;
+}
+
+void Fase2::storeTouchPoint(const engine::Touch* touch) {
+  touchpoint = engine::Director::shared().convertToGL(touch->locationInView());
+}
+
+// --- pick, drag, give-back ------------------------------------------------------------------
+
+void Fase2::pick(Tool tool) {
+  panelTool(tool).pick(pickPosition(tool));
+  if (tool == Tool::Dropper) hangPieceAtDropper();
+}
+
+Vec2 Fase2::pickPosition(Tool tool) const {
+  if (tool == Tool::CreamRemover) return Vec2(layout::refX(kCreamRemoverPickX), touchpoint.y);
+  return touchpoint;
+}
+
+// The cream remover's line is a page position like the others: x 428 of 768, just right of the
+// tooth's middle (in window points, where the window is 320 wide, it could never be passed).
+void Fase2::drag(Tool tool) {
+  if (tool == Tool::CreamRemover && !(touchpoint.x > layout::refX(kCreamRemoverMinX))) return;
+  const bool reached = panelTool(tool).dragTo(touchpoint);
+  if (tool == Tool::Dropper) hangPieceAtDropper();
+  if (reached) apply(tool);
+}
+
+void Fase2::hangPieceAtDropper() {
+  droppedpiece->setPosition(touchpoint - refPoint(kPieceBehindDropper.x, kPieceBehindDropper.y));
+}
+
+void Fase2::apply(Tool tool) { script(tool).run(); }
+
+void Fase2::giveBack(Tool tool) {
+  panelTool(tool).giveBack();
+  if (tool == Tool::CreamFiller) placeAt(nextmenu, kNextAfterFillerGivenBack);
+  if (tool == Tool::Dropper) placeAt(droppedpiece, kDroppedGivenBack);
+}
+
+// --- the scripts ----------------------------------------------------------------------------
+// Every wait of a script counts from the moment its tool is applied. The scene's own steps move
+// the pictures over the tooth; their sequences run side by side on the nodes they move, and the
+// timers on the scene layer, so leaving the scene drops whatever is still pending.
+
+const fase2::ToolScript& Fase2::script(Tool tool) const {
+  switch (tool) {
+    case Tool::BloodRemover: return bloodRemoverScript;
+    case Tool::CreamFiller: return creamFillerScript;
+    case Tool::CreamRemover: return creamRemoverScript;
+    case Tool::Dropper: return dropperScript;
+    case Tool::Melter: return melterScript;
+  }
+  return bloodRemoverScript;
+}
+
+fase2::ToolScript::Timers Fase2::scriptTimers() {
+  return {engine::timerSelector(&Fase2::function_create_particals), engine::timerSelector(&Fase2::stopallsoundeffects)};
+}
+
+void Fase2::stopallsoundeffects(float) { VynSound::stopAllEffects(); }
+
+void Fase2::startBloodSteps() { VynTimer::VynSchedule(this, &Fase2::function_progress_blood_cream, kBloodStepInterval); }
+
+void Fase2::function_progress_blood_cream(float) {
+  if (!tooth.drainStep()) finishBloodRemoval();
+}
+
+void Fase2::finishBloodRemoval() {
+  VynTimer::VynUnschedule(this, &Fase2::function_progress_blood_cream);
+  bloodremover.state = 3;
+  bloodRemovalEnd.run();
+}
+
+void Fase2::squeezeCream() {
+  placeAt(dentanim, kAnimationSpot);
+  dentanim->runAction(VynSequence::applySequence(VynFrameAnimation::applyFrame(kCreamFrameTime, dentanimframes.get()),
+                                                 pause(kFillerDentHold), VynHide::create(),
+                                                 moveTo(kLayerGone, kLayerLeaveTime), nullptr));
+  placeAt(fillanim, kAnimationSpot);
+  fillanim->runAction(VynSequence::applySequence(pause(kFillerSmoothWait),
+                                                 VynFrameAnimation::applyFrame(kCreamFrameTime, fillanimframes.get()),
+                                                 nullptr));
+}
+
+void Fase2::takeCreamBack() {
+  placeAt(dentanim, kAnimationSpot);
+  dentanim->setVisible(true);
+  placeAt(fillanim, kAnimationSpot);
+  fillanim->runAction(VynSequence::applySequence(pause(kRemoverSmoothBackWait),
+                                                 playThenLeave(kCreamFrameTime, fillanimbackframes.get()), nullptr));
+  dentanim->runAction(VynSequence::applySequence(
+      pause(kRemoverDentBackWait), playThenLeave(kRemoverDentBackFrameTime, dentanimbackframes.get()), nullptr));
+  VynTimer::VynScheduleOnce(this, &Fase2::function_progress_cream, kRemoverFillingBack);
+}
+
+void Fase2::function_progress_cream(float) { tooth.showFillingWhole(); }
+
+void Fase2::dropPiece() {
+  placeAt(droppedpiece, kPieceDropped);
+  placeAt(meltedpiece, kMeltedSpot);
+  droppedpiece->runAction(VynSequence::applySequence(pause(kPieceFallWait), moveTo(kPieceOnTooth, kPieceFallTime), nullptr));
+}
+
+void Fase2::meltPiece() {
+  melter.tool->runAction(VynFrameAnimation::applyFrame(kMelterFrameTime, melterframes.get()));
+  droppedpiece->runAction(VynSequence::applySequence(
+      VynSpawn::applySpawn(PhaseScale::axis(kMeltScaleX, kMeltScaleY).scaleTo(kMeltTime), moveTo(kPieceMelted, kMeltTime),
+                           nullptr),
+      VynHide::create(), nullptr));
+  meltedpiece->runAction(VynSequence::applySequence(pause(kMeltTime), VynShow::create(), nullptr));
+}
+
+void Fase2::showSmoke() {
+  melterparticles->runAction(VynSequence::applySequence(pause(kSmokeShows), VynShow::create(), nullptr));
+  melterparticles->runAction(VynSequence::applySequence(pause(kSmokeHides), VynHide::create(), nullptr));
 }

@@ -11,6 +11,7 @@
 #include "phases/Fase2Layout.h"
 #include "phases/PhaseScene.h"
 #include "phases/fase2/PanelTool.h"
+#include "phases/fase2/ToolScript.h"
 #include "phases/fase2/Tooth.h"
 
 class VynImage;
@@ -21,7 +22,9 @@ class VynImage;
 // the cream remover, the dropper and the melter each start a fixed script of animations once
 // dropped on their target, and that script brings the next tool and gives the frame back.
 //
-// One finger holds a tool; other fingers are ignored until it is lifted.
+// The tooth, the five panel tools and their scripts are parts of their own (phases/fase2/); the
+// scene lays the pictures, keeps the timers and the pictures the scripts animate over the tooth,
+// and routes the touches. One finger holds a tool; other fingers are ignored until it is lifted.
 class Fase2 : public PhaseScene<engine::Layer> {
  public:
   using Frame = PhaseScene<engine::Layer>;
@@ -102,24 +105,36 @@ class Fase2 : public PhaseScene<engine::Layer> {
   void pick(Tool tool);
   void drag(Tool tool);
   void giveBack(Tool tool);
+  // The tool's script starts.
   void apply(Tool tool);
+  const fase2::ToolScript& script(Tool tool) const;
   // The dropped piece follows the dropper, hanging at its tip.
   void hangPieceAtDropper();
   // Where a tool goes on its pick; the cream remover keeps to its line.
   engine::Vec2 pickPosition(Tool tool) const;
 
-  // What each tool does once it reaches its target (the scripts).
-  void applyBloodRemover();
-  void applyCreamFiller();
-  void applyCreamRemover();
-  void applyDropper();
-  void applyMelter();
+  // The scene's own steps of the scripts: what the tools do to the tooth.
+  void startBloodSteps();
   void finishBloodRemoval();
+  void squeezeCream();
+  void takeCreamBack();
+  void dropPiece();
+  void meltPiece();
+  void showSmoke();
+  static fase2::ToolScript::Timers scriptTimers();
 
-  // Script steps.
-  void arriveAfter(VynImage* button, engine::Vec2 slot, float wait);
-  void frameBackAfter(float wait);
-  void fadeCaptionAfter(VynImage* caption, float wait);
+  // What each tool does once it reaches its target; the blood remover's end, once the blood is gone.
+  fase2::ToolScript bloodRemoverScript{*this, scriptTimers(), bloodremover, nullptr, fase2::kBloodRemoverScript,
+                                       {[this] { startBloodSteps(); }}};
+  fase2::ToolScript bloodRemovalEnd{*this, scriptTimers(), bloodremover, &creamfiller, fase2::kBloodRemovalEnd};
+  fase2::ToolScript creamFillerScript{*this, scriptTimers(), creamfiller, &creamremover, fase2::kCreamFillerScript,
+                                      {[this] { squeezeCream(); }}};
+  fase2::ToolScript creamRemoverScript{*this, scriptTimers(), creamremover, &dropper, fase2::kCreamRemoverScript,
+                                       {[this] { takeCreamBack(); }}};
+  fase2::ToolScript dropperScript{*this, scriptTimers(), dropper, &melter, fase2::kDropperScript,
+                                  {[this] { dropPiece(); }}};
+  fase2::ToolScript melterScript{*this, scriptTimers(), melter, nullptr, fase2::kMelterScript,
+                                 {[this] { meltPiece(); }, [this] { showSmoke(); }}};
 
   int holdingfinger_ = -1;  // the id of the touch that picked the held tool
 };

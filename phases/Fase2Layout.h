@@ -3,9 +3,10 @@
 #include "engine/base/Geometry.h"
 #include "phases/ScenePictures.h"
 
-// Where Fase2's tooth, overlays and tools lie, where each tool must be dragged, and the waits
-// and lengths of the script that each applied tool starts. Positions are reference units of the
-// 768 × 1024 page; durations are seconds, counted from the moment the tool is applied.
+// Where Fase2's tooth, overlays and tools lie, where each tool must be dragged, and the script
+// that each applied tool starts: its steps in the order they start, with their waits. Positions
+// are reference units of the 768 × 1024 page; durations are seconds, counted from the moment the
+// tool is applied.
 namespace fase2 {
 
 using engine::Vec2;
@@ -54,6 +55,38 @@ constexpr Vec2 kMelterSmoke{384, 450};
 constexpr float kMelterSmokeScaleX = 0.5f;
 constexpr float kMelterSmokeScaleY = 0.4f;
 
+// --- the scripts -----------------------------------------------------------------------------
+// What one step of a tool's script does. A script's steps start in the order of its table; a
+// step with a wait takes effect that long after the script started, the others at once.
+enum class Cue {
+  Pulse,         // the tool pulses
+  Settle,        // the tool lies on `spot`, its outline goes
+  Applied,       // the tool's state becomes 2
+  Leaves,        // the tool spins away to the middle of the tooth
+  NextArrives,   // the next tool's button slides into its slot
+  CaptionFades,  // the tool's name fades out
+  Burst,         // the completion burst
+  Sound,         // `sound` plays once
+  LoopSound,     // `sound` starts, looping until a SoundStops
+  SoundStops,    // every effect stops
+  FrameBack,     // the next button slides back and the settings show
+  HoldModeEnds,  // the frame leaves tool-hold mode at once
+  Scene,         // the scene's own step: the blood, the cream layers or the piece on the tooth
+};
+
+struct ScriptStep {
+  Cue cue;
+  float wait;         // seconds, for the cues that wait
+  Vec2 spot;          // Settle
+  const char* sound;  // Sound, LoopSound
+};
+
+constexpr ScriptStep step(Cue cue) { return {cue, 0, {}, nullptr}; }
+constexpr ScriptStep stepAfter(float wait, Cue cue) { return {cue, wait, {}, nullptr}; }
+constexpr ScriptStep settleOn(Vec2 spot) { return {Cue::Settle, 0, spot, nullptr}; }
+constexpr ScriptStep playOnce(const char* sound) { return {Cue::Sound, 0, {}, sound}; }
+constexpr ScriptStep playLooping(const char* sound) { return {Cue::LoopSound, 0, {}, sound}; }
+
 // --- blood remover ---------------------------------------------------------------------------
 constexpr Vec2 kBloodRemoverSpot{384, 500};
 constexpr TargetSquare kBloodRemoverTarget{{382, 700}, 2};
@@ -61,6 +94,22 @@ constexpr float kBloodStepInterval = 0.05f;
 constexpr float kBloodStep = 0.9f;  // percent taken off both overlays per step
 constexpr float kBloodBurst = 7.0f;
 constexpr float kFillerArrives = 2.0f;  // after the last of the blood is gone
+// The blood is sucked away step by step (the scene's timer) while the finger holds the tool on.
+constexpr ScriptStep kBloodRemoverScript[] = {
+    step(Cue::Pulse),
+    settleOn(kBloodRemoverSpot),
+    step(Cue::Applied),
+    step(Cue::Scene),  // the blood steps start
+    stepAfter(kBloodBurst, Cue::Burst),
+    playOnce("Blood Vaccume.m4a"),
+};
+// Once the blood is gone.
+constexpr ScriptStep kBloodRemovalEnd[] = {
+    step(Cue::Leaves),
+    stepAfter(kFillerArrives, Cue::NextArrives),
+    step(Cue::CaptionFades),
+    step(Cue::HoldModeEnds),
+};
 
 // --- cream filler ----------------------------------------------------------------------------
 constexpr Vec2 kCreamFillerSpot{520.5f, 502};
@@ -75,6 +124,18 @@ constexpr float kFillerBurst = 5.0f;
 constexpr float kFillerCaptionFades = 5.5f;
 constexpr float kRemoverArrives = 7.0f;
 constexpr float kFillerFrameBack = 7.0f;
+constexpr ScriptStep kCreamFillerScript[] = {
+    settleOn(kCreamFillerSpot),
+    step(Cue::Scene),  // the cream squeezed into the hole, then smoothed over it
+    stepAfter(kFillerExit, Cue::Leaves),
+    stepAfter(kRemoverArrives, Cue::NextArrives),
+    stepAfter(kFillerBurst, Cue::Burst),
+    stepAfter(kFillerCaptionFades, Cue::CaptionFades),
+    step(Cue::Applied),
+    playLooping("Cream Fill.m4a"),
+    stepAfter(kFillerSoundStops, Cue::SoundStops),
+    stepAfter(kFillerFrameBack, Cue::FrameBack),
+};
 
 // --- cream remover ---------------------------------------------------------------------------
 constexpr Vec2 kCreamRemoverAnchor{0.15f, 0.5f};
@@ -93,6 +154,18 @@ constexpr float kRemoverExit = 7.0f;
 constexpr float kRemoverBurst = 7.0f;
 constexpr float kRemoverFrameBack = 7.0f;
 constexpr float kDropperArrives = 7.5f;
+constexpr ScriptStep kCreamRemoverScript[] = {
+    settleOn(kCreamRemoverAt),
+    step(Cue::Scene),  // the cream layers play back, and the finished filling shows whole
+    stepAfter(kRemoverExit, Cue::Leaves),
+    stepAfter(kDropperArrives, Cue::NextArrives),
+    stepAfter(kRemoverFrameBack, Cue::FrameBack),
+    stepAfter(kRemoverBurst, Cue::Burst),
+    stepAfter(kRemoverCaptionFades, Cue::CaptionFades),
+    step(Cue::Applied),
+    playLooping("Vaccume.m4a"),
+    stepAfter(kRemoverSoundStops, Cue::SoundStops),
+};
 
 // --- dropper ---------------------------------------------------------------------------------
 constexpr Vec2 kDropperSpot{556, 460};
@@ -109,6 +182,18 @@ constexpr float kDropperBurst = 4.0f;
 constexpr float kDropperSoundStops = 4.0f;
 constexpr float kMelterArrives = 5.0f;
 constexpr float kDropperFrameBack = 5.0f;
+constexpr ScriptStep kDropperScript[] = {
+    settleOn(kDropperSpot),
+    step(Cue::Scene),  // the piece falls onto the tooth
+    stepAfter(kMelterArrives, Cue::NextArrives),
+    stepAfter(kDropperFrameBack, Cue::FrameBack),
+    stepAfter(kDropperExit, Cue::Leaves),
+    stepAfter(kDropperCaptionFades, Cue::CaptionFades),
+    stepAfter(kDropperBurst, Cue::Burst),
+    step(Cue::Applied),
+    playLooping("Tool.m4a"),
+    stepAfter(kDropperSoundStops, Cue::SoundStops),
+};
 
 // --- melter ----------------------------------------------------------------------------------
 constexpr Vec2 kMelterSpot{550, 580};
@@ -125,6 +210,18 @@ constexpr float kMelterBurst = 7.0f;
 constexpr float kMelterExit = 7.0f;
 constexpr float kMelterSoundStops = 6.9f;
 constexpr float kMelterFrameBack = 7.0f;
+constexpr ScriptStep kMelterScript[] = {
+    settleOn(kMelterSpot),
+    step(Cue::Applied),
+    step(Cue::Scene),  // the melter's frames play and the piece melts flat
+    stepAfter(kMelterCaptionFades, Cue::CaptionFades),
+    stepAfter(kMelterBurst, Cue::Burst),
+    stepAfter(kMelterExit, Cue::Leaves),
+    step(Cue::Scene),  // the smoke
+    playLooping("TOol Melter.m4a"),
+    stepAfter(kMelterFrameBack, Cue::FrameBack),
+    stepAfter(kMelterSoundStops, Cue::SoundStops),
+};
 
 // --- frame lists -----------------------------------------------------------------------------
 constexpr const char* kDentFrameFormat = "cfanimdent_%d.png";

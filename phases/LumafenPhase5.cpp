@@ -2,21 +2,20 @@
 
 #include "common/Layout.h"
 #include "engine/director/Director.h"
+#include "engine/input/Touch.h"
 #include "kit/VynActions.h"
-#include "kit/VynArray.h"
-#include "kit/VynButton.h"
-#include "kit/VynButtonImage.h"
 #include "kit/VynFrameAnimation.h"
 #include "kit/VynImage.h"
 #include "kit/VynParticle.h"
-#include "kit/VynString.h"
+#include "kit/VynSound.h"
 #include "kit/VynTimer.h"
+#include "phases/JoystickDirection.h"
 #include "phases/LumafenPhase5Layout.h"
 #include "phases/PhaseSceneTable.h"
 #include "phases/ScenePictures.h"
 
 using engine::Vec2;
-using layout::refPoint;
+using scene_pictures::moveTo;
 using namespace lumafen;
 
 namespace {
@@ -45,25 +44,21 @@ const Picture kHints[] = {
     {&LumafenPhase5::drillhint, "Hint_BugDrill.png", kHintAway},
 };
 
-const Picture kToolButtons[] = {
-    {&LumafenPhase5::cottonbtn, "COTTONSTICKBTN.png", kButtonStart},
-    {&LumafenPhase5::tubebtn, "tubebtn.png", kButtonStart},
-    {&LumafenPhase5::laserbtn, "laserbtn.png", kButtonStart},
-    {&LumafenPhase5::drillbtn, "drillbtn.png", kButtonStart},
-};
-
 const char* const kLaserFrames[] = {"laserlight1.png", "laserlight2.png"};
 const char* const kDrillFrames[] = {"drillani1.png", "drillani2.png", "drillani3.png", "drillani4.png"};
 
-template <size_t N>
-engine::Array* names(const char* const (&files)[N]) {
-  VynArray* array = VynArray::create();
-  for (const char* file : files) {
-    VynString* name = VynString::string(file);
-    array->addObject(name);
-    name->release();
-  }
-  return array;
+Vec2 at(Vec2 ref) { return layout::refPoint(ref.x, ref.y); }
+
+bool meets(const VynImage* a, const VynImage* b) { return a->boundingBox().intersectsRect(b->boundingBox()); }
+
+engine::ActionInterval* pickPop() {
+  const auto step = [](const PopStep& s) { return VynScaleTo::applyScale(s.duration, layout::refScale(s.scale)); };
+  return VynSequence::applySequence(VynShow::create(), step(kPickPop[0]), step(kPickPop[1]), step(kPickPop[2]),
+                                    step(kPickPop[3]), nullptr);
+}
+
+engine::Action* loopFrames(float delay, engine::Array* frames) {
+  return VynRepeatForever::applyRepeatForever(VynFrameAnimation::applyFrame(delay, frames));
 }
 
 }  // namespace
@@ -76,10 +71,9 @@ LumafenPhase5* LumafenPhase5::create() { return engine::createAutoreleased<Lumaf
 
 bool LumafenPhase5::init() {
   if (!engine::Layer::init()) return false;
-  bagopen = 1;
   setKeypadEnabled(true);
-  laserframes = names(kLaserFrames);
-  drillframes = names(kDrillFrames);
+  laserframes = scene_pictures::frameNames(kLaserFrames);
+  drillframes = scene_pictures::frameNames(kDrillFrames);
   functioncreatebackground();
   GemsCreate();
   throatLight.functioncreatelight();
@@ -115,29 +109,7 @@ void LumafenPhase5::functioncreatebag() {
     image->applyScaleY(layout::refScaleY(1));
     this->*hint.member = image;
   }
-  bagitem = VynButtonImage::imageAdd("setting_off.png", "setting_off.png", this, &LumafenPhase5::fun_btnbag);
-  bagitem->applyScale(layout::refScale(1));
-  bagmenu = VynButton::btnAdd(bagitem, this, 0, 0);
-  bagmenu->setPosition(refPoint(kBagStart.x, kBagStart.y));
-  bagmenu->runAction(VynMoveTo::applyMove(kBagArrive, layout::refX(kBagPlace.x), layout::refY(kBagPlace.y)));
-
-  bagcover = VynButtonImage::imageAdd("setting_on.png", "setting_on.png");
-  bagcover->applyScaleX(layout::refScaleX(kBagCoverScale.x));
-  bagcover->applyScaleY(layout::refScaleY(kBagCoverScale.y));
-  bagcover->applyAlpha(0);
-  bagcovermenu = VynButton::btnAdd(bagcover, this, 0, 0);
-  bagcovermenu->setPosition(refPoint(kBagCoverAway.x, kBagCoverAway.y));
-  reorderChild(bagcovermenu, kBagCoverZ);
-
-  for (const Picture& button : kToolButtons) {
-    VynImage* image = scene_pictures::add(this, button.file, button.position, 0);
-    image->applyScaleX(layout::refScaleX(kButtonStartScale));
-    image->applyScaleY(layout::refScaleY(kButtonStartScale));
-    image->runAction(VynMoveTo::applyMove(kButtonArrive, layout::refX(kButtonInBag.x), layout::refY(kButtonInBag.y)));
-    image->setVisible(false);
-    this->*button.member = image;
-  }
-  laserbtn->applyFlipX(true);
+  bag.create(this, &LumafenPhase5::fun_btnbag);
 }
 
 void LumafenPhase5::functioncreatetools() {
@@ -156,4 +128,219 @@ void LumafenPhase5::functioncreatetools() {
   for (VynImage* tool : {cottontool, tubetool, laserbeam, lasertool, laserpoint, drilltool, drillpoint}) {
     tool->setVisible(false);
   }
+}
+
+// --- the bag ---------------------------------------------------------------------------------
+
+void LumafenPhase5::fun_btnbag(engine::Ref*) {
+  VynSound::playEffect("Medical_Box.m4a");
+  switch (bag.toggle()) {
+    case lumafen::ToolBag::Move::ComeOut: return fun_buttonIn();
+    case lumafen::ToolBag::Move::GoIn: return fun_buttonOut();
+    case lumafen::ToolBag::Move::None: return;
+  }
+}
+
+void LumafenPhase5::fun_buttonIn(float) { moveButtons(&lumafen::ToolBag::comeOut, kBagCloseAfterIn); }
+
+void LumafenPhase5::fun_buttonOut(float) { moveButtons(&lumafen::ToolBag::goIn, kBagCloseAfterOut); }
+
+void LumafenPhase5::moveButtons(void (lumafen::ToolBag::*move)(), float bagRestsAfter) {
+  VynTimer::VynUnschedule(this, &LumafenPhase5::fun_BagOpen);
+  VynTimer::VynScheduleOnce(this, &LumafenPhase5::fun_BagOpen, 0);
+  (bag.*move)();
+  VynTimer::VynUnschedule(this, &LumafenPhase5::fun_BagClose);
+  VynTimer::VynScheduleOnce(this, &LumafenPhase5::fun_BagClose, bagRestsAfter);
+}
+
+void LumafenPhase5::fun_BagOpen(float) {
+  VynSound::playEffect("Medical Box.m4a");
+  bag.showMoving();
+}
+
+void LumafenPhase5::fun_BagClose(float) { bag.showResting(); }
+
+void LumafenPhase5::fun_hint(int tool) {
+  VynImage* hints[] = {cottonhint, tubehint, laserhint, drillhint};
+  if (tool < 1 || tool > 4) return;
+  hints[tool - 1]->runAction(moveTo(kHintShown, kHintSlide));
+}
+
+void LumafenPhase5::fun_EndImageChange(float) { bag.restoreReleased(); }
+
+// --- touches -------------------------------------------------------------------------------
+// The tests of one handler are independent and run in a fixed order: the joystick first, then
+// the tools in the bag's order.
+
+void LumafenPhase5::storeTouchPoint(const engine::TouchSet& touches) {
+  if (touches.empty() || !touches.front()) return;
+  touchpoint = engine::Director::shared().convertToGL(touches.front()->locationInView());
+}
+
+// --- touch began ----------------------------------------------------------------------------
+
+void LumafenPhase5::touchesBegan(const engine::TouchSet& touches) {
+  storeTouchPoint(touches);
+  throatLight.grabJoystick(touchpoint);
+  // A button that is in the bag (hidden) cannot be taken: the four lie stacked there.
+  auto onButton = [this](VynImage* button) { return button->isVisible() && button->boundingBox().containsPoint(touchpoint); };
+  if (onButton(cottonbtn)) pickcotton();
+  if (onButton(tubebtn)) picktube();
+  if (onButton(laserbtn)) picklaser();
+  if (onButton(drillbtn)) pickdrill();
+}
+
+void LumafenPhase5::pickpreamble(const char* sound, int& state, VynImage* button, VynImage* tool, VynImage* hint,
+                                 int number) {
+  VynSound::playEffect("Object Select.m4a");
+  VynSound::playEffect(sound, true);
+  button->stopAllActions();
+  VynTimer::VynUnschedule(this, &LumafenPhase5::fun_EndImageChange);
+  state = 1;
+  bag.resetButtonPictures();
+  tool->stopAllActions();
+  tool->runAction(pickPop());
+  hint->stopAllActions();
+  fun_hint(number);
+  bag.blank(number);
+}
+
+void LumafenPhase5::pickcotton() { pickpreamble("Cotton.mp3", cottonstate, cottonbtn, cottontool, cottonhint, 1); }
+
+void LumafenPhase5::picktube() { pickpreamble("phase4_Cream_Squeak.m4a", tubestate, tubebtn, tubetool, tubehint, 2); }
+
+void LumafenPhase5::picklaser() {
+  pickpreamble("Laser.mp3", laserstate, laserbtn, lasertool, laserhint, 3);
+  laserbeam->stopAllActions();
+  laserbeam->runAction(VynSequence::applySequence(VynDelayTime::applyDelayTime(kLaserBeamAfter), VynShow::create(), nullptr));
+  laserbeam->runAction(loopFrames(kLaserFrameTime, laserframes.get()));
+}
+
+void LumafenPhase5::pickdrill() {
+  pickpreamble("Drill.m4a", drillstate, drillbtn, drilltool, drillhint, 4);
+  drilltool->runAction(loopFrames(kDrillFrameTime, drillframes.get()));
+}
+
+// --- touch moved ----------------------------------------------------------------------------
+
+void LumafenPhase5::touchesMoved(const engine::TouchSet& touches) {
+  storeTouchPoint(touches);
+  throatLight.steerJoystick(touchpoint);
+  if (cottonstate == 1) dragcotton();
+  if (tubestate == 1) dragtube();
+  if (laserstate == 1) draglaser();
+  if (drillstate == 1) dragdrill();
+}
+
+void LumafenPhase5::dragcotton() {
+  cottontool->setPosition(touchpoint);
+  if (meets(cottontool, dust1) && !dustdone[0]) {
+    if (meets(throatLight.lightcircle, dust1)) workon(dust1, dustdone[0], false, false);
+  } else if (meets(cottontool, dust2) && !dustdone[1]) {
+    if (meets(throatLight.lightcircle, dust2)) workon(dust2, dustdone[1], false, false);
+  } else if (meets(cottontool, dust3) && !dustdone[2]) {
+    if (meets(throatLight.lightcircle, dust3)) workon(dust3, dustdone[2], false, false);
+  }
+}
+
+void LumafenPhase5::dragtube() {
+  tubetool->setPosition(touchpoint);
+  if (!injurydone[0] && lit(injury1, tubetool)) workon(injury1, injurydone[0], true, false);
+  if (!injurydone[1] && lit(injury2, tubetool)) workon(injury2, injurydone[1], true, false);
+}
+
+void LumafenPhase5::draglaser() {
+  if (touchpoint.y < layout::refY(kLaserHeightLimit)) {
+    laserbeam->applyPositionY(touchpoint.y + layout::refY(kLaserBeamOffset.y));
+    lasertool->applyPositionY(touchpoint.y);
+    laserpoint->applyPositionY(touchpoint.y + layout::refY(kLaserPointOffset.y));
+  }
+  laserbeam->applyPositionX(touchpoint.x + layout::refX(kLaserBeamOffset.x));
+  lasertool->applyPositionX(touchpoint.x);
+  laserpoint->applyPositionX(touchpoint.x + layout::refX(kLaserPointOffset.x));
+  VynImage* pimples[] = {pimple1, pimple2, pimple3};
+  for (int i = 0; i < 3; ++i) {
+    if (!pimpledone[i] && lit(pimples[i], laserpoint)) workon(pimples[i], pimpledone[i], true, false);
+  }
+}
+
+void LumafenPhase5::dragdrill() {
+  drilltool->setPosition(touchpoint);
+  drillpoint->setPosition(touchpoint + at(kDrillPointOffset));
+  VynImage* germs[] = {germ1, germ2, germ3, germ4};
+  for (int i = 0; i < 4; ++i) {
+    if (!germdone[i] && lit(germs[i], drillpoint)) workon(germs[i], germdone[i], true, true);
+  }
+}
+
+bool LumafenPhase5::lit(VynImage* defect, VynImage* hitbox) const {
+  return meets(throatLight.lightcircle, defect) && meets(hitbox, defect);
+}
+
+void LumafenPhase5::workon(VynImage* defect, int& done, bool hides, bool isGerm) {
+  const int opacity = defect->opacity();
+  if (opacity > kFadeFloor) {
+    defect->setOpacity(static_cast<unsigned char>(opacity - kFadeStep));
+  } else {
+    removedefect(defect, done, hides, isGerm);
+  }
+}
+
+void LumafenPhase5::removedefect(VynImage* defect, int& done, bool hides, bool isGerm) {
+  done = 1;
+  germburst->setPosition(defect->position());
+  germburst->resetSystem();
+  defect->setPosition(at(kGone));
+  if (hides) defect->setVisible(false);
+  if (isGerm) VynSound::playEffect("BIG Germ.m4a");
+}
+
+// --- the light ------------------------------------------------------------------------------
+
+void LumafenPhase5::flying(float) { throatLight.moveLight(); }
+
+float LumafenPhase5::HeronsFormula(float x1, float y1, float x2, float y2, float x3, float y3) const {
+  return joystick::heronsArea(x1, y1, x2, y2, x3, y3);
+}
+
+bool LumafenPhase5::TriangleFormula(float ax, float ay, float bx, float by, float cx, float cy, float px,
+                                    float py) const {
+  return joystick::insideTriangle(ax, ay, bx, by, cx, cy, px, py);
+}
+
+// --- touch ended ----------------------------------------------------------------------------
+
+void LumafenPhase5::touchesEnded(const engine::TouchSet& touches) {
+  storeTouchPoint(touches);
+  endtouch();
+}
+
+void LumafenPhase5::touchesCancelled(const engine::TouchSet& touches) { touchesEnded(touches); }
+
+void LumafenPhase5::endtouch() {
+  throatLight.releaseJoystick();
+  givebacktool(cottonstate, cottonhint, 1, {{cottontool, kCottonRest}});
+  givebacktool(tubestate, tubehint, 2, {{tubetool, kTubeRest}});
+  givebacktool(laserstate, laserhint, 3,
+               {{lasertool, kLaserRest}, {laserpoint, kLaserPointRest}, {laserbeam, kLaserBeamRest}});
+  // The drill's hit point stays where it is: it is never shown.
+  givebacktool(drillstate, drillhint, 4, {{drilltool, kDrillRest}});
+  VynSound::stopAllEffects();
+}
+
+// A held tool flies back to its rest and hides, its hint leaves, and its button gets its own
+// picture back kButtonPictureBack after the release: the timer keeps running, idle, until the next
+// pick cancels it.
+void LumafenPhase5::givebacktool(int& state, VynImage* hint, int number,
+                                 std::initializer_list<std::pair<VynImage*, Vec2>> pictures) {
+  if (state != 1) return;
+  state = 0;
+  for (const auto& [picture, rest] : pictures) {
+    picture->stopAllActions();
+    picture->runAction(VynSequence::applySequence(moveTo(rest, kReturnTime), VynHide::create(), nullptr));
+  }
+  releasedtool = number;
+  VynTimer::VynSchedule(this, &LumafenPhase5::fun_EndImageChange, kButtonPictureBack);
+  hint->stopAllActions();
+  hint->runAction(moveTo(kHintAway, kHintSlide));
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "phases/PhaseScene.h"
 #include "phases/lumafen/ThroatLight.h"
+#include "phases/lumafen/ToolBag.h"
 
 class VynButton;
 class VynButtonImage;
@@ -24,8 +25,10 @@ class VynImage;
 // nothing happens once all are gone: the child leaves through the next button (to Fase4, half a
 // second after the press) or the back key. Of the frame only those two exist.
 //
-// Tool states are 1 while the tool is held and 0 otherwise; the done flags go from 0 to 1 once.
-// The light and its joystick are a part of their own (phases/lumafen/) that the scene holds.
+// The light with its joystick and the tool bag are parts of their own (phases/lumafen/) that the
+// scene holds; the scene lays the defects and the tools, works the held tool on the defects, keeps
+// the timers and routes the touches. Tool states are 1 while the tool is held and 0 otherwise;
+// the done flags go from 0 to 1 once.
 class LumafenPhase5 : public PhaseScene<engine::Layer> {
  public:
   using Frame = PhaseScene<engine::Layer>;
@@ -44,13 +47,13 @@ class LumafenPhase5 : public PhaseScene<engine::Layer> {
   // --- building -------------------------------------------------------------------------------
   void GemsCreate();
 
-  // --- the bag (the float arguments let timers call them) ---------------------------------------
+  // --- the bag's tap and timers (the float arguments let timers call them) ----------------------
   void fun_btnbag(engine::Ref* sender);
+  // The buttons come out of the bag, or go back in.
   void fun_buttonIn(float dt = 0);
   void fun_buttonOut(float dt = 0);
   void fun_BagOpen(float dt = 0);
   void fun_BagClose(float dt = 0);
-  void fun_resetButtons();
   // Tool 1 to 4 (cotton stick, tube, laser, drill): its hint slides in; other values do nothing.
   void fun_hint(int tool);
   void fun_EndImageChange(float dt = 0);
@@ -62,10 +65,10 @@ class LumafenPhase5 : public PhaseScene<engine::Layer> {
 
   // The light and the joystick that steers it, drawn on this layer.
   lumafen::ThroatLight throatLight{*this};
+  // The bag and the tool buttons that come out of it.
+  lumafen::ToolBag bag;
 
   // --- state ----------------------------------------------------------------------------------
-  int bagopen = 0;
-  int releasedtool = 0;  // 1 cotton stick, 2 tube, 3 laser, 4 drill, 0 none
   int cottonstate = 0;
   int tubestate = 0;
   int laserstate = 0;
@@ -94,14 +97,6 @@ class LumafenPhase5 : public PhaseScene<engine::Layer> {
   VynImage* tubehint = nullptr;
   VynImage* laserhint = nullptr;
   VynImage* drillhint = nullptr;
-  VynButtonImage* bagitem = nullptr;
-  VynButton* bagmenu = nullptr;
-  VynButtonImage* bagcover = nullptr;
-  VynButton* bagcovermenu = nullptr;
-  VynImage* cottonbtn = nullptr;
-  VynImage* tubebtn = nullptr;
-  VynImage* laserbtn = nullptr;
-  VynImage* drillbtn = nullptr;
   VynImage* cottontool = nullptr;
   VynImage* tubetool = nullptr;
   VynImage* laserbeam = nullptr;
@@ -113,11 +108,27 @@ class LumafenPhase5 : public PhaseScene<engine::Layer> {
   engine::RefPtr<engine::Array> laserframes;
   engine::RefPtr<engine::Array> drillframes;
 
+  // The names the tests and tools read, bound to the part that owns them.
+  int& bagopen = bag.bagopen;
+  int& releasedtool = bag.releasedtool;  // 1 cotton stick, 2 tube, 3 laser, 4 drill, 0 none
+  VynButtonImage*& bagitem = bag.bagitem;
+  VynButton*& bagmenu = bag.bagmenu;
+  VynButtonImage*& bagcover = bag.bagcover;
+  VynButton*& bagcovermenu = bag.bagcovermenu;
+  VynImage*& cottonbtn = bag.buttons[0];
+  VynImage*& tubebtn = bag.buttons[1];
+  VynImage*& laserbtn = bag.buttons[2];
+  VynImage*& drillbtn = bag.buttons[3];
+
  private:
   // Building.
   void functioncreatebackground();
   void functioncreatebag();
   void functioncreatetools();
+
+  // The bag's buttons `move` (come out or go in); the bag shows it is busy at once and rests
+  // `bagRestsAfter` seconds later.
+  void moveButtons(void (lumafen::ToolBag::*move)(), float bagRestsAfter);
 
   // The touch of the set that the handlers follow, stored in touchpoint.
   void storeTouchPoint(const engine::TouchSet& touches);
@@ -126,7 +137,7 @@ class LumafenPhase5 : public PhaseScene<engine::Layer> {
   void picktube();
   void picklaser();
   void pickdrill();
-  // What a pick does for every tool: sounds, the button, the tool's pop and its hint.
+  // What a pick does for every tool (`number`): sounds, the button, the tool's pop and its hint.
   void pickpreamble(const char* sound, int& state, VynImage* button, VynImage* tool, VynImage* hint, int number);
   // Drags, when a touch moves.
   void dragcotton();

@@ -150,7 +150,7 @@ void Design::touchesMoved(const engine::TouchSet& touches) {
     paint.stroke(touch->location(), touch->previousLocation());
     return;
   }
-  if (!stickers.pinch(fingers_.of(touches), touchpoint)) return;
+  if (!stickers.pinch(touches, fingers_.of(touches), touchpoint)) return;
   if (stickers.dragmode == 1) stickers.drag(touches, touchpoint);
 }
 

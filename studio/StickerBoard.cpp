@@ -47,14 +47,14 @@ void StickerBoard::pick(Vec2 point) {
   }
 }
 
-bool StickerBoard::pinch(const engine::TouchSet& fingers, Vec2 point) {
+bool StickerBoard::pinch(const engine::TouchSet& moved, const engine::TouchSet& fingers, Vec2 point) {
   if (fingers.size() != 2) return true;
   if (point.y < layout::refY(kLowestHold)) return false;
   VynImage* sticker = held();
   if (!sticker || !sticker->boundingBox().containsPoint(point)) return true;
   dragmode = 2;
   const Vec2 c1 = fingers[0]->location(), c2 = fingers[1]->location();
-  const Vec2 p1 = FingersDown::previousOf(fingers[0], fingers), p2 = FingersDown::previousOf(fingers[1], fingers);
+  const Vec2 p1 = FingersDown::previousOf(fingers[0], moved), p2 = FingersDown::previousOf(fingers[1], moved);
   const float now = distance(c1, c2), before = distance(p1, p2);
   float ratio = now > 0 && before > 0 ? now / before : 1;
   if (!std::isfinite(ratio)) ratio = 1;

@@ -21,9 +21,11 @@ class StickerBoard {
   // Takes the sticker under `point`; of overlapping stickers the one placed last.
   void pick(engine::Vec2 point);
   bool holding() const { return selectedsticker != 0; }
-  // Two fingers on the held sticker: it grows or shrinks about them and follows their common
-  // movement. False when the pinch stops the handling of the move.
-  bool pinch(const engine::TouchSet& fingers, engine::Vec2 point);
+  // Two fingers on the held sticker (`fingers`: those that moved in the event `moved` and those
+  // resting): it grows or shrinks about them and follows their common movement. A resting finger
+  // counts where it stands, not where its own last move started. False when the pinch stops the
+  // handling of the move.
+  bool pinch(const engine::TouchSet& moved, const engine::TouchSet& fingers, engine::Vec2 point);
   // The held sticker follows the first touch of the move, facing the way it goes.
   void drag(const engine::TouchSet& touches, engine::Vec2 point);
   void letGo();

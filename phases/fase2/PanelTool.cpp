@@ -10,6 +10,16 @@ namespace fase2 {
 
 using scene_pictures::placeAt;
 
+namespace {
+
+// `action` after `wait` seconds; without a wait, the action itself at once.
+engine::Action* afterWait(float wait, engine::FiniteTimeAction* action) {
+  if (!(wait > 0)) return action;
+  return VynSequence::applySequence(VynDelayTime::applyDelayTime(wait), action, nullptr);
+}
+
+}  // namespace
+
 // A button waiting off the page is not in the panel yet, even for a touch that lands out there.
 bool PanelTool::inPanel() const {
   const engine::Rect window(0, 0, scene_.contentSize().width, scene_.contentSize().height);
@@ -51,5 +61,11 @@ void PanelTool::settle(Vec2 spot) {
   outline->setVisible(false);
   placeAt(tool, spot);
 }
+
+void PanelTool::arriveAfter(float wait) {
+  button->runAction(afterWait(wait, VynEaseIn::applyEaseIn(scene_pictures::moveTo(places_.slot, kArriveTime), kArriveEaseRate)));
+}
+
+void PanelTool::fadeCaptionAfter(float wait) { caption->runAction(afterWait(wait, VynFadeOut::applyFadeOut(kCaptionFade))); }
 
 }  // namespace fase2

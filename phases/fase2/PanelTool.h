@@ -46,6 +46,10 @@ class PanelTool {
   void giveBack();
   // Laid on its outline: the outline goes.
   void settle(Vec2 spot);
+  // The button slides into its slot after `wait` seconds.
+  void arriveAfter(float wait);
+  // The caption fades out after `wait` seconds (at once for none).
+  void fadeCaptionAfter(float wait);
 
   VynImage* button = nullptr;
   VynImage* tool = nullptr;

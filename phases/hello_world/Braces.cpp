@@ -6,6 +6,8 @@
 
 namespace hello_world {
 
+using scene_pictures::moveTo;
+
 void Braces::onTouchBegan() {
   if (bracesstate == 1 && hit(bracesbtn)) pickbraces();
 }

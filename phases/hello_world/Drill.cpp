@@ -3,11 +3,9 @@
 #include "common/GameGlobals.h"
 #include "common/Layout.h"
 #include "kit/VynActions.h"
-#include "kit/VynArray.h"
 #include "kit/VynFrameAnimation.h"
 #include "kit/VynImage.h"
 #include "kit/VynSound.h"
-#include "kit/VynString.h"
 
 namespace hello_world {
 
@@ -36,12 +34,7 @@ void Drill::functioncreatedrill() {
 }
 
 void Drill::functioncreatedrillframes() {
-  drillframes = VynArray::create();
-  for (const char* name : kDrillFrames) {
-    VynString* text = VynString::string(name);
-    drillframes->addObject(text);
-    text->release();
-  }
+  drillframes = scene_pictures::frameNames(kDrillFrames);
 }
 
 void Drill::startdrillsound() {

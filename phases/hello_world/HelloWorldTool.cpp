@@ -7,6 +7,8 @@
 
 namespace hello_world {
 
+using scene_pictures::moveTo;
+
 bool HelloWorldTool::hit(const VynImage* sprite) const {
   return sprite->boundingBox().containsPoint(scene_.touchpoint);
 }
@@ -40,11 +42,6 @@ void HelloWorldTool::restartrandomexpressions() {
 }
 
 Vec2 HelloWorldTool::at(Vec2 ref) { return layout::refPoint(ref.x, ref.y); }
-
-engine::ActionInterval* HelloWorldTool::moveTo(Vec2 ref, float duration) {
-  const Vec2 to = at(ref);
-  return VynMoveTo::applyMove(duration, to.x, to.y);
-}
 
 void HelloWorldTool::showCaption(VynImage* caption) {
   caption->setVisible(true);

@@ -63,7 +63,6 @@ class HelloWorldTool {
   void restartrandomexpressions();
 
   static Vec2 at(Vec2 ref);
-  static engine::ActionInterval* moveTo(Vec2 ref, float duration);
   static void showCaption(VynImage* caption);
   static void hideCaption(VynImage* caption, float duration = kCaptionFade);
   // The name of a tool put on its spot shows for a moment and fades.

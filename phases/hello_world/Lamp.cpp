@@ -6,6 +6,8 @@
 
 namespace hello_world {
 
+using scene_pictures::moveTo;
+
 void Lamp::onTouchBegan() {
   if (lightstate == 0 && hit(lightbtn)) picklight();
   if (lightstate == 2 && hit(lighttool)) switchonlight();

@@ -7,6 +7,8 @@
 
 namespace hello_world {
 
+using scene_pictures::moveTo;
+
 void Scanner::onTouchBegan() {
   if (scannerstate == 1 && hit(scannerbtn)) pickscanner();
 }

@@ -8,6 +8,8 @@
 
 namespace hello_world {
 
+using scene_pictures::moveTo;
+
 namespace {
 
 // Every wrapping frame of the top skin, in order.

@@ -7,6 +7,8 @@
 
 namespace hello_world {
 
+using scene_pictures::moveTo;
+
 void TonguePresser::onTouchBegan() {
   if (tonguepressstate == 1 && hit(tonguepressbtn)) picktonguepress();
 }

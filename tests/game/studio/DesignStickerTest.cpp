@@ -138,6 +138,23 @@ TEST_F(DesignStickerTest, APinchGrowsTheStickerAboutTheFingers) {
   touchUp(a, 0);
 }
 
+// Each finger moves in its own event, as the platform reports them: the resting finger counts where
+// it stands, so two spreads of 20 → 30 → 40 points give twice the scale, not three times.
+TEST_F(DesignStickerTest, APinchWithEachFingerMovingInTurnScalesByTheirDistance) {
+  VynImage* held = place(2, 4);
+  const Vec2 a = rest() + Vec2(-10, 0), b = rest() + Vec2(10, 0);
+  touchDown(a, 0);
+  touchDown(b, 1);
+  const float old = held->scaleX();
+  touchMove(b + Vec2(10, 0), 1);
+  touchMove(a + Vec2(-10, 0), 0);
+  EXPECT_NEAR(held->scaleX(), old * 2, 1e-5);
+  touchMove(a + Vec2(-5, 0), 0);
+  EXPECT_NEAR(held->scaleX(), old * 35 / 20, 1e-5);
+  touchUp(a + Vec2(-5, 0), 0);
+  touchUp(b + Vec2(10, 0), 1);
+}
+
 TEST_F(DesignStickerTest, APinchWithBothFingersOnOnePointLeavesScaleAndPlaceFinite) {
   VynImage* held = place(1, 7);
   const Vec2 at = rest();
