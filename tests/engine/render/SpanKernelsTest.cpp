@@ -148,6 +148,13 @@ void forEachInsideRun(std::mt19937& random, int width, Check check) {
   }
 }
 
+// The blends the fused kernels do, with the factor pair each stands for.
+const struct {
+  FusedBlend fused;
+  BlendFunc blend;
+} kFusedBlends[] = {{FusedBlend::Over, {BlendFactor::One, BlendFactor::OneMinusSrcAlpha}},
+                    {FusedBlend::Erase, {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha}}};
+
 // Narrow pictures make runs reach the last columns, where no whole window of texels follows;
 // wide ones let shrinking steps (several texels a sample) take their windowed path.
 constexpr int kNarrowWidth = 13, kWideWidth = 90, kPictureHeight = 9;
@@ -169,17 +176,12 @@ TEST_P(SpanKernelsTest, BilinearInsideHandlesEveryRunLengthDirectionAndRowEnd) {
 // The samples tinted and blended in one pass give what the per-pixel functions give, and leave the
 // pixels after the run alone.
 TEST_P(SpanKernelsTest, BilinearInsideBlendMatchesTheSampleTintAndBlendOfEachPixel) {
-  const struct {
-    FusedBlend fused;
-    BlendFunc blend;
-  } blends[] = {{FusedBlend::Over, {BlendFactor::One, BlendFactor::OneMinusSrcAlpha}},
-                {FusedBlend::Erase, {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha}}};
   const uint32_t tints[] = {0xFFFFFFFFu, pixel::pack(200, 120, 40, 200), pixel::pack(0, 0, 0, 0)};
   for (const int kW : {kNarrowWidth, kWideWidth}) {
     const std::vector<uint8_t> texels = bytesOf(pixels(kW * kPictureHeight));
     forEachInsideRun(random, kW, [&](int64_t u0, int64_t v0, int64_t du, int64_t dv, int n) {
       const std::vector<uint32_t> destination = pixels(n + 1);
-      for (const auto& b : blends) {
+      for (const auto& b : kFusedBlends) {
         for (const uint32_t tint : tints) {
           std::vector<uint8_t> out = bytesOf(destination);
           bilinearInsideBlendRun(out.data(), texels.data(), kW, u0, v0, du, dv, n, tint, b.fused);
@@ -209,11 +211,6 @@ TEST_P(SpanKernelsTest, ShrunkRunsMatchOverTransparentGroundAndAtTheRowEnd) {
   picture[4 * kW + 41] = pixel::pack(90, 60, 30, 120);
   const std::vector<uint8_t> texels = bytesOf(picture);
   const uint32_t tints[] = {0xFFFFFFFFu, pixel::pack(200, 120, 40, 200)};
-  const struct {
-    FusedBlend fused;
-    BlendFunc blend;
-  } blends[] = {{FusedBlend::Over, {BlendFactor::One, BlendFactor::OneMinusSrcAlpha}},
-                {FusedBlend::Erase, {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha}}};
   const int64_t lastInside = (int64_t{kW - 1} << 16) - 1;  // the right texel of a sample is the last column
   for (const int64_t du : {int64_t{50412}, int64_t{65536}, int64_t{3 * 65536 / 2}, int64_t{157286}, int64_t{280000},
                            int64_t{-190000}}) {
@@ -234,7 +231,7 @@ TEST_P(SpanKernelsTest, ShrunkRunsMatchOverTransparentGroundAndAtTheRowEnd) {
               << "du " << du << " n " << n << " u0 " << u0 << " i " << i;
         }
         const std::vector<uint32_t> destination = pixels(n + 1);
-        for (const auto& b : blends) {
+        for (const auto& b : kFusedBlends) {
           for (const uint32_t tint : tints) {
             std::vector<uint8_t> blended = bytesOf(destination);
             bilinearInsideBlendRun(blended.data(), texels.data(), kW, u0, v0, du, 0, n, tint, b.fused);
