@@ -1,7 +1,8 @@
 // Timings of the span kernels on their own, per instruction-set level: bilinear sampling along a
 // row (an unturned picture) and across rows (a turned one), the OVER blend, and the samples laid
 // OVER in one pass (against the sum of the first two), the across and down halves of enlarged
-// unturned samples; then whole draws through the renderer: a brush stroke and scaled sprites.
+// unturned samples; then whole draws through the renderer: a brush stroke, scaled sprites and
+// shrunk pages.
 
 #include <benchmark/benchmark.h>
 
@@ -187,6 +188,44 @@ void BM_BrushStroke(benchmark::State& state) {
   setKernelLevel(bestKernelLevel());
 }
 
+// Full pages of 768 × 1024 shrunk onto a 320 × 480 screen, as the treatment scenes' pictures are
+// on a small phone: `pages` different pictures one after another (together larger than the core's
+// cache when there are several), each a figure on a transparent ground (its outer quarters
+// empty), on one thread; items are covered pixels.
+void BM_PagesShrunk(benchmark::State& state) {
+  if (!useLevel(state)) return;
+  using namespace engine;
+  constexpr int kPageWidth = 768, kPageHeight = 1024, kScreenWidth = 320, kScreenHeight = 480;
+  std::vector<RefPtr<Texture2D>> pages;
+  for (int k = 0; k < state.range(1); ++k) {
+    Image picture(kPageWidth, kPageHeight);
+    unsigned seed = 11 + static_cast<unsigned>(k);
+    for (size_t i = 0; i < picture.pixels.size(); i += 4) {
+      const size_t column = i / 4 % kPageWidth;
+      const bool ground = column < kPageWidth / 4 || column >= kPageWidth * 3 / 4;
+      seed = seed * 1103515245u + 12345u;
+      const unsigned a = ground ? 0 : seed >> 31 ? 255 : seed >> 24;  // half opaque, half see-through
+      for (size_t c = 0; c < 3; ++c) picture.pixels[i + c] = static_cast<uint8_t>(((seed >> (8 * c)) & 0xFF) * a / 255);
+      picture.pixels[i + 3] = static_cast<uint8_t>(a);
+    }
+    pages.emplace_back(Texture2D::createWithImage(std::move(picture)));
+  }
+  SoftwareRenderer renderer;
+  renderer.setThreadCount(1);
+  renderer.screen() = Canvas{Image(kScreenWidth, kScreenHeight), AffineTransform{1, 0, 0, -1, 0, kScreenHeight}};
+  const AffineTransform fit = AffineTransform::scaling(float(kScreenWidth) / kPageWidth, float(kScreenHeight) / kPageHeight);
+  for (auto _ : state) {
+    for (const RefPtr<Texture2D>& page : pages) {
+      renderer.drawQuad(page.get(), Rect(0, 0, kPageWidth, kPageHeight), Size(kPageWidth, kPageHeight), fit,
+                        Color4B{}, BlendFunc::premultiplied());
+    }
+    benchmark::DoNotOptimize(renderer.screen().image.pixels.data());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(pages.size()) * kScreenWidth * kScreenHeight);
+  setKernelLevel(bestKernelLevel());
+}
+
+BENCHMARK(BM_PagesShrunk)->ArgNames({"level", "pages"})->ArgsProduct({{0, 1, 2}, {1, 4}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BrushStroke)->ArgNames({"level", "erase"})->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpritesScaled)->ArgNames({"level", "degrees"})->ArgsProduct({{0, 1, 2}, {0, 30}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BilinearAlongRow)->ArgName("level")->Arg(0)->Arg(1)->Arg(2);

@@ -43,24 +43,29 @@ std::string only;
 
 bool wanted(const std::string& name) { return only.empty() || name.find(only) != std::string::npos; }
 
-// The least time of one call, in nanoseconds, over several batches of calls.
-double bestTime(const std::function<void()>& once) {
-  once();  // warm caches and lazily made pictures
-  const double batchSeconds = quick ? 0.01 : 0.04;
-  double best = 1e300;
-  for (int batch = 0; batch < (quick ? 3 : 7); ++batch) {
-    int calls = 0;
-    const Clock::time_point start = Clock::now();
-    double elapsed = 0;
-    do {
-      once();
-      ++calls;
-      elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    } while (elapsed < batchSeconds);
-    best = std::min(best, elapsed * 1e9 / calls);
+// The least time of one call of each, in nanoseconds, over several batches of calls. The batches
+// of the different calls take turns, so that on a shared machine each meets the same moments.
+std::vector<double> bestTimes(const std::vector<std::function<void()>>& calls) {
+  for (const auto& once : calls) once();  // warm caches and lazily made pictures
+  const double batchSeconds = quick ? 0.01 : 0.02;
+  std::vector<double> best(calls.size(), 1e300);
+  for (int batch = 0; batch < (quick ? 3 : 14); ++batch) {
+    for (size_t k = 0; k < calls.size(); ++k) {
+      int count = 0;
+      const Clock::time_point start = Clock::now();
+      double elapsed = 0;
+      do {
+        calls[k]();
+        ++count;
+        elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+      } while (elapsed < batchSeconds);
+      best[k] = std::min(best[k], elapsed * 1e9 / count);
+    }
   }
   return best;
 }
+
+double bestTime(const std::function<void()>& once) { return bestTimes({once})[0]; }
 
 // A premultiplied brush-like sprite: a soft disc with a hard rim, opaque inside, transparent corners.
 Image sprite(int size) {
@@ -126,9 +131,9 @@ Row compareList(const std::string& name, const DrawList& list, double coveredPix
   renderer.screen() = Canvas{Image(list.width, list.height), list.pointsToPixels};
   compare::PixmanPlayer pixman(list.width, list.height);
   compare::CairoPlayer cairo(list.width, list.height);
-  row.ours = bestTime([&] { list.replay(renderer); });
-  row.pixman = bestTime([&] { pixman.play(list); });
-  row.cairo = bestTime([&] { cairo.play(list); });
+  const std::vector<double> times =
+      bestTimes({[&] { list.replay(renderer); }, [&] { pixman.play(list); }, [&] { cairo.play(list); }});
+  row.ours = times[0], row.pixman = times[1], row.cairo = times[2];
   return row;
 }
 

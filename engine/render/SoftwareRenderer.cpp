@@ -100,6 +100,28 @@ std::vector<PixelVertex> cutToGuardBand(const PixelVertex (&t)[3]) {
   return polygon;
 }
 
+// Whether no pixel centre of the clip can lie inside the corners' bounds: then the triangles they
+// make cover nothing there, however far outside they reach.
+template <size_t N>
+bool missesClip(const Vec2 (&corners)[N], const PixelRect& clip) {
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (const Vec2& c : corners) {
+    x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+    y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+  }
+  // The clip's pixel centres lie in [x0 + 0.5, x1 - 0.5]; a margin of half a pixel more covers
+  // the corners' snapping to 1/256 pixel.
+  return x1 < float(clip.x0) || x0 > float(clip.x1) || y1 < float(clip.y0) || y0 > float(clip.y1);
+}
+
+// Whether a source that is transparent everywhere leaves the target as it is under this blend:
+// the source's share is then zero whatever its factor, so the destination factor decides.
+bool leavesTargetUnchanged(uint32_t transparentSource, BlendFunc blend) {
+  if (transparentSource != 0) return false;
+  return blend.dst == BlendFactor::One || blend.dst == BlendFactor::OneMinusSrcAlpha ||
+         blend.dst == BlendFactor::OneMinusSrcColor;
+}
+
 uint32_t packColor(const float (&c)[4]) {
   auto byte = [](float v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 255.0f))); };
   return pixel::pack(byte(c[0]), byte(c[1]), byte(c[2]), byte(c[3]));
@@ -131,6 +153,8 @@ bool prepare(const PixelVertex (&t)[3], const Image* texture, bool bilinear, Ble
                         std::equal(t[0].color, t[0].color + 4, t[2].color);
   if (constant) {
     s.constantColor = packColor(t[0].color);
+    // A picture tinted fully transparent (a faded-out sprite) draws nothing.
+    if (leavesTargetUnchanged(s.constantColor, blend)) return false;
     s.color = s.constantColor == 0xFFFFFFFFu ? raster::ColorMode::White : raster::ColorMode::Constant;
   } else {
     s.color = raster::ColorMode::Interpolated;
@@ -367,6 +391,16 @@ void SoftwareRenderer::drawTriangles(const Texture2D* texture, const Vertex* ver
       finite = finite && isFinite(t[k].position);
     }
     if (!finite) continue;
+    // Particles and sprites parked far outside are common: they need neither cutting nor set-up.
+    // A quad's halves are judged together, so that a quad drawn at all is still drawn whole.
+    if (count == 6 && i == 0) {
+      Vec2 quad[6];
+      for (size_t k = 0; k < 6; ++k) quad[k] = toPixels.apply(vertices[k].position);
+      if (missesClip(quad, clip)) break;
+    } else {
+      const Vec2 corners[3] = {t[0].position, t[1].position, t[2].position};
+      if (missesClip(corners, clip)) continue;
+    }
     if (withinGuardBand(t)) {
       if (count == 6 && i == 0 && addWholeQuad(t, vertices + 3)) break;
       add(t);

@@ -75,12 +75,13 @@ PELLIWIG_AVX512 inline bool alongRowsSixteen(__m512i& out, const uint8_t* upper,
   return true;
 }
 
-// The lowest texel column eight samples from firstU reach, when their texel pairs all lie within
-// 32 texels that can be loaded at once; -1 otherwise.
-inline int windowOfEight(int64_t firstU, int64_t du, int width) {
-  const int first = static_cast<int>(firstU >> 16), last = static_cast<int>((firstU + du * 7) >> 16);
+// The first column of a 32-texel window of the row holding the texel pairs of `count` (1..8)
+// samples from firstU, moved left at the row's right end; -1 when they span more.
+inline int windowOfEight(int64_t firstU, int64_t du, int count, int width) {
+  const int first = static_cast<int>(firstU >> 16), last = static_cast<int>((firstU + du * (count - 1)) >> 16);
   const int lowest = first < last ? first : last, highest = first < last ? last : first;
-  return highest + 1 - lowest <= 31 && lowest + 32 <= width ? lowest : -1;
+  if (highest + 1 - lowest > 31 || width < 32) return -1;
+  return lowest + 32 <= width ? lowest : width - 32;
 }
 
 // One texel row's left and right texels for sixteen samples, the first eight from a 32-texel
@@ -98,16 +99,27 @@ PELLIWIG_AVX512 inline void pairsFromWindows(const uint8_t* row, int lowA, int l
                                   _mm512_permutex2var_epi32(b0, _mm512_add_epi32(inB, one), b1));
 }
 
-// Sixteen samples along one pair of texel rows of a shrunk picture (up to about four texels a
-// sample): each half of them comes from a 32-texel window, loaded whole and permuted.
-PELLIWIG_AVX512 inline bool alongRowsShrunk(__m512i& out, const uint8_t* upper, const uint8_t* lower, int width,
-                                            int64_t firstU, int64_t du, __m512i pu, __m512i down) {
-  const int lowA = windowOfEight(firstU, du, width), lowB = windowOfEight(firstU + du * 8, du, width);
+// Up to sixteen samples (`count`) along one pair of texel rows of a shrunk picture (up to about
+// four texels a sample): each half of them comes from a 32-texel window, loaded whole and
+// permuted. Lanes past `count` hold no sample. Inlined: called apart, its vectors went through
+// memory, which measured 15 % slower.
+PELLIWIG_AVX512 __attribute__((always_inline)) inline bool alongRowsShrunk(__m512i& out, const uint8_t* upper,
+                                                                           const uint8_t* lower, int width,
+                                                                           int64_t firstU, int64_t du, int count,
+                                                                           __m512i pu, __m512i down) {
+  const int lowA = windowOfEight(firstU, du, count < 8 ? count : 8, width);
+  const int lowB = count > 8 ? windowOfEight(firstU + du * 8, du, count - 8, width) : lowA;
   if (lowA < 0 || lowB < 0) return false;
   const __m512i columns = _mm512_srai_epi32(pu, 16);
   __m512i ul, ur, ll, lr;
   pairsFromWindows(upper, lowA, lowB, columns, ul, ur);
   pairsFromWindows(lower, lowA, lowB, columns, ll, lr);
+  // Transparent texels all round (the empty parts of a sprite) sample as transparent.
+  const __m512i any = _mm512_or_si512(_mm512_or_si512(ul, ur), _mm512_or_si512(ll, lr));
+  if (_mm512_test_epi32_mask(any, any) == 0) {
+    out = _mm512_setzero_si512();
+    return true;
+  }
   out = alongRows(ul, ur, ll, lr, pu, down);
   return true;
 }
@@ -217,15 +229,15 @@ PELLIWIG_AVX512 bool bilinearSamples(const uint8_t* texels, int width, int64_t u
   for (int i = 0; i < n; i += 16) {
     const __m512i pu = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(u + du * i)), stepU);
     const int count = n - i < 16 ? n - i : 16;
+    // The last samples of a run are masked: lanes past its end write nothing.
+    const __mmask16 live = static_cast<__mmask16>((1u << count) - 1);
     __m512i samples;
-    if (count == 16 && dv == 0 &&
-        (alongRowsSixteen(samples, upperRow, upperRow + stride, width, u + du * i, du, pu, rowDown) ||
-         alongRowsShrunk(samples, upperRow, upperRow + stride, width, u + du * i, du, pu, rowDown))) {
-      sink(i, samples, 0xFFFF);
+    if (dv == 0 &&
+        ((count == 16 && alongRowsSixteen(samples, upperRow, upperRow + stride, width, u + du * i, du, pu, rowDown)) ||
+         alongRowsShrunk(samples, upperRow, upperRow + stride, width, u + du * i, du, count, pu, rowDown))) {
+      sink(i, samples, live);
       continue;
     }
-    // The last samples of a run are masked: lanes past its end read and write nothing.
-    const __mmask16 live = static_cast<__mmask16>((1u << count) - 1);
     const __m512i pv = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(v + dv * i)), stepV);
     const __m512i offsets = _mm512_maskz_add_epi32(live, _mm512_mullo_epi32(_mm512_srai_epi32(pv, 16), strideLanes),
                                                    _mm512_slli_epi32(_mm512_srai_epi32(pu, 16), 2));

@@ -396,6 +396,25 @@ bool oneToOneRows(const ShadeInputs& in, double uLeft, double vLeft, int x0, int
   return true;
 }
 
+// Asks for the texel rows that row position `v` samples, columns [u0, u1], to be brought into
+// cache. A picture shrunk more than one texel row a pixel row shares no texel row between pixel
+// rows, so each row's texels would otherwise come from memory while the row waits.
+void prefetchTexelRows(const ShadeInputs& in, double u0, double u1, double v) {
+  constexpr int kTexelsPerLine = 16;
+  if (!std::isfinite(u0) || !std::isfinite(u1) || !std::isfinite(v)) return;
+  const int firstColumn = static_cast<int>(std::clamp(std::floor(std::min(u0, u1)), 0.0, in.textureWidth - 1.0));
+  const int lastColumn = static_cast<int>(std::clamp(std::floor(std::max(u0, u1)) + 1, 0.0, in.textureWidth - 1.0));
+  const int upper = static_cast<int>(std::clamp(std::floor(v), 0.0, in.textureHeight - 1.0));
+  const int lower = std::min(upper + 1, in.textureHeight - 1);
+  const size_t stride = static_cast<size_t>(in.textureWidth) * 4;
+  for (const int row : {upper, lower}) {
+    const uint8_t* texels = in.texels + stride * static_cast<size_t>(row);
+    for (int x = firstColumn; x <= lastColumn + kTexelsPerLine - 1; x += kTexelsPerLine) {
+      __builtin_prefetch(texels + static_cast<size_t>(std::min(x, lastColumn)) * 4);
+    }
+  }
+}
+
 }  // namespace
 
 void shadeRectangle(const ShadeInputs& in, SpanFunction span, uint8_t* pixels, size_t stride, int x0, int x1, int y0,
@@ -408,9 +427,16 @@ void shadeRectangle(const ShadeInputs& in, SpanFunction span, uint8_t* pixels, s
   ptrdiff_t texelStep = 0;
   const bool oneToOne = oneToOneRows(in, uLeft, vLeft, x0, x1, y0, y1, texels, texelStep);
   if (!oneToOne && shadeFromAcrossRows(in, pixels, stride, x0, x1, y0, y1)) return;
+  // Shrunk by more than a texel row a pixel row: the next row's texel rows are asked for ahead.
+  const bool shrunkDown = in.sample == SampleMode::Bilinear && std::fabs(in.v.ddy) > 1;
+  const double uRight = uLeft + in.u.ddx * (x1 - x0 - 1);
   for (int y = y0; y < y1; ++y) {
     uint8_t* row = pixels + stride * static_cast<size_t>(y);
     if (y + 1 < y1) prefetchRow(row + stride, x0, x1);
+    if (shrunkDown && y + 1 < y1) {
+      const double nextY = y + 1.5;
+      prefetchTexelRows(in, uLeft + in.u.ddy * nextY, uRight + in.u.ddy * nextY, vLeft + in.v.ddy * nextY);
+    }
     if (oneToOne) {
       const uint8_t* texelRow = texels + texelStep * (y - y0);
       in.blendTexels(row + static_cast<size_t>(x0) * 4, reinterpret_cast<const uint32_t*>(texelRow), x1 - x0, in.blend);

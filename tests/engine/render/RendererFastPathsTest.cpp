@@ -1,6 +1,7 @@
 // The CPU renderer's fast paths against its general ones: a quad (an axis-aligned rectangle, or a
-// turned one) against the same two triangles drawn apart, within the stated rounding, and every
-// kernel level against the portable one, which must give the very same pixels.
+// turned one) against the same two triangles drawn apart, within the stated rounding, every
+// kernel level against the portable one, which must give the very same pixels, and the draws it
+// leaves out (fully transparent, or wholly outside the clip) against what drawing them gives.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,10 @@
 #include <vector>
 
 #include "engine/render/RenderTestSupport.h"
+#include "engine/render/PixelOps.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpanKernels.h"
+#include "engine/render/SpanShader.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -283,6 +286,89 @@ TEST_F(RendererFastPathsTest, EveryKernelLevelDrawsTheSamePicture) {
   EXPECT_EQ(busyPicture(renderer, sprite.get(), dot.get(), brush.get()), portable);
   renderer.setThreadCount(4);
   EXPECT_EQ(busyPicture(renderer, sprite.get(), dot.get(), brush.get()), portable);
+}
+
+// A picture tinted fully transparent, textured (bilinear or nearest) or a plain colour, over the
+// whole target: every pixel is what the per-pixel blend of a transparent source gives, under all
+// 100 factor pairs (the renderer leaves such a draw out where that is the target unchanged).
+TEST_F(RendererFastPathsTest, TransparentTintGivesWhatTheBlendOfNothingGives) {
+  const std::vector<Rgba> texels = randomPixels(random, 9 * 7);
+  RefPtr<Texture2D> pictures[] = {makeTexture(9, 7, texels, true), makeTexture(9, 7, texels, false), nullptr};
+  for (const RefPtr<Texture2D>& picture : pictures) {
+    for (BlendFactor src : kFactors) {
+      for (BlendFactor dst : kFactors) {
+        const BlendFunc blend{src, dst};
+        Canvas canvas = backdrop(kBackdropWidth, kBackdropHeight, 1.3f);
+        const Image before = canvas.image;
+        const std::vector<Vertex> corners = quadCorners(Size(40, 30), color({0, 0, 0, 0}), false, false);
+        renderer.pushTarget(canvas);
+        renderer.drawTriangles(picture.get(), corners.data(), corners.size(),
+                               AffineTransform::translation(-2.3f, -1.7f), blend);
+        renderer.popTarget();
+        for (size_t p = 0; p < before.pixels.size(); p += 4) {
+          const uint32_t expected = raster::blendPixel(0, pixel::load(&before.pixels[p]), blend);
+          ASSERT_EQ(pixel::load(&canvas.image.pixels[p]), expected)
+              << "blend " << int(src) << "/" << int(dst) << ", pixel " << p / 4 << ", textured " << (picture != nullptr);
+        }
+      }
+    }
+  }
+}
+
+// Triangles in one batch, some far outside the target (beyond the band where they would be cut),
+// some just short of the clip's first or last pixel centres and some just reaching them, one huge
+// and crossing everything. In a plain colour (so that where a span starts cannot change a pixel):
+// inside the clip the pixels are those drawn without a clip, outside it the target is untouched.
+// Textured, the far ones change nothing: the batch gives what its other triangles give alone.
+TEST_F(RendererFastPathsTest, DrawsOutsideTheClipAreLeftOutWithoutChangingWhatIsDrawn) {
+  RefPtr<Texture2D> sprite = makeTexture(11, 13, randomPixels(random, 11 * 13));
+  const Rect clip(10, 8, 20, 14);  // pixels [10, 30) × [11, 25) of the 41 × 33 backdrop at scale 1
+  const Color4B tint = color({230, 140, 60, 230});
+  auto triangle = [&](Vec2 a, Vec2 b, Vec2 c) {
+    return std::vector<Vertex>{{a, Vec2(0, 0), tint}, {b, Vec2(1, 0), tint}, {c, Vec2(0.5f, 1), tint}};
+  };
+  const std::vector<Vertex> far[] = {triangle({-2e6f, -2e6f}, {-2e6f + 9, -2e6f}, {-2e6f, -2e6f + 9}),
+                                     triangle({3e5f, 10}, {3e5f + 50, 12}, {3e5f, 20}),
+                                     triangle({-40, 10}, {-30, 12}, {-35, 20})};
+  const std::vector<Vertex> near[] = {
+      triangle({2, 12}, {9.9f, 12}, {9.9f, 18}),     // ends short of the first column's centres
+      triangle({2, 12}, {10.6f, 12}, {10.6f, 18}),   // reaches them
+      triangle({29.6f, 12}, {38, 12}, {29.6f, 18}),  // starts past the last column's centres
+      triangle({29.4f, 12}, {38, 12}, {29.4f, 18}),  // reaches them
+      triangle({12, 1}, {20, 8.4f}, {12, 8.4f}),     // below the clip in points, short of it
+      triangle({12, 1}, {20, 8.6f}, {12, 8.6f}),     // reaching it
+      triangle({12, 21.6f}, {20, 21.6f}, {16, 30}),  // above it, short of it
+      triangle({12, 21.4f}, {20, 21.4f}, {16, 30}),  // reaching it
+      triangle({-1e6f, -1e6f}, {1e6f, -1e6f}, {0, 1e6f}),  // crossing everything
+  };
+  std::vector<Vertex> batch, nearOnly;
+  for (const std::vector<Vertex>& p : far) batch.insert(batch.end(), p.begin(), p.end());
+  for (const std::vector<Vertex>& p : near) {
+    batch.insert(batch.end(), p.begin(), p.end());
+    nearOnly.insert(nearOnly.end(), p.begin(), p.end());
+  }
+  auto draw = [&](const Texture2D* texture, const std::vector<Vertex>& triangles, bool clipped, BlendFunc blend) {
+    Canvas canvas = backdrop(kBackdropWidth, kBackdropHeight, 1);
+    renderer.pushTarget(canvas);
+    if (clipped) renderer.pushClip(clip);
+    renderer.drawTriangles(texture, triangles.data(), triangles.size(), AffineTransform{}, blend);
+    if (clipped) renderer.popClip();
+    renderer.popTarget();
+    return canvas.image;
+  };
+  const Image before = backdrop(kBackdropWidth, kBackdropHeight, 1).image;
+  for (const BlendFunc blend : {BlendFunc::premultiplied(), BlendFunc{BlendFactor::DstColor, BlendFactor::One}}) {
+    const Image clipped = draw(nullptr, batch, true, blend), whole = draw(nullptr, batch, false, blend);
+    for (int y = 0; y < kBackdropHeight; ++y) {
+      for (int x = 0; x < kBackdropWidth; ++x) {
+        const bool inside = x >= 10 && x < 30 && y >= 11 && y < 25;
+        ASSERT_EQ(testing_support::pixelAt(clipped, x, y), testing_support::pixelAt(inside ? whole : before, x, y))
+            << "pixel " << x << ", " << y << ", inside the clip " << inside;
+      }
+    }
+    EXPECT_EQ(draw(sprite.get(), batch, true, blend).pixels, draw(sprite.get(), nearOnly, true, blend).pixels);
+    EXPECT_EQ(draw(sprite.get(), batch, false, blend).pixels, draw(sprite.get(), nearOnly, false, blend).pixels);
+  }
 }
 
 }  // namespace

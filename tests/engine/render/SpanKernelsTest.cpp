@@ -254,6 +254,57 @@ TEST_P(SpanKernelsTest, DownRunsMatchTheLerpTintAndBlendOfEachPixel) {
   }
 }
 
+// Shrunk runs along a row over a picture whose middle is transparent but for one texel (a
+// sprite's empty ground with a speck in it), and runs that end on the row's last columns, where
+// the window of texels must be moved left: both the samples and the samples tinted and blended
+// give what the per-pixel functions give, and leave the pixels after the run alone.
+TEST_P(SpanKernelsTest, ShrunkRunsMatchOverTransparentGroundAndAtTheRowEnd) {
+  constexpr int kW = 90, kClearFrom = 10, kClearTo = 70;
+  std::vector<uint32_t> picture = pixels(kW * kPictureHeight);
+  for (int y = 0; y < kPictureHeight; ++y) {
+    for (int x = kClearFrom; x < kClearTo; ++x) picture[static_cast<size_t>(y * kW + x)] = 0;
+  }
+  picture[4 * kW + 41] = pixel::pack(90, 60, 30, 120);
+  const std::vector<uint8_t> texels = bytesOf(picture);
+  const uint32_t tints[] = {0xFFFFFFFFu, pixel::pack(200, 120, 40, 200)};
+  const int64_t lastInside = (int64_t{kW - 1} << 16) - 1;  // the right texel of a sample is the last column
+  for (const int64_t du : {int64_t{50412}, int64_t{65536}, int64_t{3 * 65536 / 2}, int64_t{157286}, int64_t{280000},
+                           int64_t{-190000}}) {
+    for (int n = 1; n <= 33; ++n) {
+      const int64_t span = du * (n - 1);
+      if ((span < 0 ? -span : span) > lastInside) continue;
+      // From inside the transparent part, across the speck; and ending at the last columns.
+      const int64_t starts[] = {du > 0 ? int64_t{kClearFrom + 1} << 16 : int64_t{kClearTo - 2} << 16,
+                                du > 0 ? lastInside - span : lastInside};
+      for (const int64_t u0 : starts) {
+        const int64_t last = u0 + span;
+        if (u0 < 0 || last < 0 || u0 > lastInside || last > lastInside) continue;
+        const int64_t v0 = (3 << 16) + 0x5A00;
+        std::vector<uint32_t> out(static_cast<size_t>(n));
+        bilinearInsideRun(out.data(), texels.data(), kW, u0, v0, du, 0, n);
+        for (int i = 0; i < n; ++i) {
+          ASSERT_EQ(out[static_cast<size_t>(i)], fourTexelBlend(texels, kW, u0 + du * i, v0))
+              << "du " << du << " n " << n << " u0 " << u0 << " i " << i;
+        }
+        const std::vector<uint32_t> destination = pixels(n + 1);
+        for (const auto& b : kFusedBlends) {
+          for (const uint32_t tint : tints) {
+            std::vector<uint8_t> blended = bytesOf(destination);
+            bilinearInsideBlendRun(blended.data(), texels.data(), kW, u0, v0, du, 0, n, tint, b.fused);
+            for (int i = 0; i < n; ++i) {
+              const uint32_t source = pixel::modulate(fourTexelBlend(texels, kW, u0 + du * i, v0), tint);
+              ASSERT_EQ(wordAt(blended, static_cast<size_t>(i)),
+                        blendPixel(source, destination[static_cast<size_t>(i)], b.blend))
+                  << "du " << du << " n " << n << " u0 " << u0 << " i " << i << " blend " << int(b.fused);
+            }
+            ASSERT_EQ(wordAt(blended, static_cast<size_t>(n)), destination[static_cast<size_t>(n)]) << "past, n " << n;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST_P(SpanKernelsTest, BlendsAndFillsHandleEveryRunLength) {
   for (int n = 0; n <= 35; ++n) {
     const auto source = pixels(n), destination = pixels(n);
