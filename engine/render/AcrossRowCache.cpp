@@ -13,19 +13,6 @@ namespace {
 // first-level cache. Wider rectangles, rare, are shaded in passes of this many columns.
 constexpr int kWidestPass = 2048;
 
-// The two texel rows of bilinear samples at row position v (16.16 texels less half a texel) and
-// the weight between them, clamped to the texture's first and last rows as sampling clamps them.
-struct TexelRows {
-  int upper, lower;
-  unsigned weight;
-};
-
-TexelRows texelRowsAt(int64_t v, int height) {
-  v = std::clamp<int64_t>(v, -kFixedOne, int64_t{height - 1} << kFixedBits);
-  const int y = static_cast<int>(v >> kFixedBits);
-  return {std::max(y, 0), std::min(y + 1, height - 1), static_cast<unsigned>(v >> 8) & 0xFF};
-}
-
 // The last two texel rows blended across at one pass's column positions.
 class AcrossRows {
  public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -21,6 +22,19 @@ inline int64_t toFixed(double value) {
   const double scaled = value * kFixedOne;
   if (std::fabs(scaled) <= kLimit) return roundToInt(scaled);
   return scaled > 0 ? int64_t{1} << 40 : scaled < 0 ? -(int64_t{1} << 40) : 0;  // NaN: 0
+}
+
+// The two texel rows of bilinear samples at row position v (16.16 texels less half a texel) and
+// the weight between them, clamped to the texture's first and last rows as sampling clamps them.
+struct TexelRows {
+  int upper, lower;
+  unsigned weight;
+};
+
+inline TexelRows texelRowsAt(int64_t v, int height) {
+  v = std::clamp<int64_t>(v, -kFixedOne, int64_t{height - 1} << kFixedBits);
+  const int y = static_cast<int>(v >> kFixedBits);
+  return {std::max(y, 0), std::min(y + 1, height - 1), static_cast<unsigned>(v >> 8) & 0xFF};
 }
 
 }  // namespace engine::raster

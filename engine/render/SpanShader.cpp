@@ -81,12 +81,10 @@ struct RowPair {
 };
 
 RowPair rowPair(const ShadeInputs& in, int64_t v) {
-  v = std::clamp<int64_t>(v, -kFixedOne, int64_t{in.textureHeight - 1} << kFixedBits);
-  const int y = static_cast<int>(v >> kFixedBits);
+  const TexelRows rows = texelRowsAt(v, in.textureHeight);
   const size_t stride = static_cast<size_t>(in.textureWidth) * 4;
-  return {in.texels + stride * static_cast<size_t>(std::max(y, 0)),
-          in.texels + stride * static_cast<size_t>(std::min(y + 1, in.textureHeight - 1)),
-          static_cast<unsigned>(v >> 8) & 0xFF};
+  return {in.texels + stride * static_cast<size_t>(rows.upper), in.texels + stride * static_cast<size_t>(rows.lower),
+          rows.weight};
 }
 
 // The left and right texel offsets (in bytes) and the weight between them.
